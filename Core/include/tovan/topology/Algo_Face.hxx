@@ -1,0 +1,30 @@
+#pragma once
+
+#include <tovan/base/Base_Export.hxx>
+
+#include <Geom2d_Curve.hxx>
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <TopoDS_Edge.hxx>
+
+//! Puts geometry on faces and on their edges.
+namespace tovan::Algo_Face {
+
+//! An edge tells its pcurves apart by their surfaces, so two faces that may share an edge cannot share a surface.
+TOVAN_CORE_API Handle(Geom_Surface) CopySurface(const Handle(Geom_Surface)& surface);
+
+//! Whether \a edge has a curve in space.
+TOVAN_CORE_API bool HasCurve(const TopoDS_Edge& edge);
+
+//! Stores the bounded \a pcurve, which runs from the edge's start to its end, as the edge's curve on \a surface.
+//! Where its image in space is known exactly, that becomes the edge's curve, unless it has one as simple.
+//! Each pcurve keeps its own parameter until Algo_Shape::FixShape brings them together.
+TOVAN_CORE_API void AddPCurve(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve,
+                              const Handle(Geom_Surface)& surface);
+
+//! The image in space of \a pcurve, with the same parameter; null when none can be made.
+//! Only on a plane may the pcurve be endless.
+TOVAN_CORE_API Handle(Geom_Curve) MakeCurve(const Handle(Geom2d_Curve)& pcurve, const Handle(Geom_Surface)& surface,
+                                            double tolerance);
+
+} // namespace tovan::Algo_Face
