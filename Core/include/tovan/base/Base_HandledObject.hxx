@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace tovan {
@@ -38,6 +39,11 @@ private:
 };
 
 using Base_Handle = boost::intrusive_ptr<Base_HandledObject>;
+
+struct Base_HandleHash
+{
+    std::size_t operator()(const Base_Handle& handle) const { return std::hash<const void*>()(handle.get()); }
+};
 
 template <typename T, typename... Arguments>
 boost::intrusive_ptr<T> Base_MakeHandle(Arguments&&... arguments)

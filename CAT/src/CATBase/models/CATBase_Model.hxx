@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CATBase/models/CATBase_BaseModel.hxx"
+#include "schema/CATSchema_SpecObject.hxx"
+
+namespace tovan::internal {
+
+//! What parts and products have in common.
+class CATBase_Model : public CATBase_BaseModel
+{
+public:
+    CATSchema_DocumentProperty myStorageProperties; //!< External links point into it.
+    CATSchema_SpecObjects myObjects;                //!< The main feature stream.
+};
+
+//! A .CATProduct file. Its instances are among its objects; the documents that they place are not loaded yet.
+class CATBase_ProductModel final : public CATBase_Model
+{};
+
+} // namespace tovan::internal

@@ -1,0 +1,97 @@
+#include "CATRM/container/CATRM_StgContainer.hxx"
+
+#include "CATBase/CATBase_Exception.hxx"
+#include "CATRM/container/CATRM_StgDirectory.hxx"
+
+#include <map>
+
+namespace tovan::internal {
+namespace {
+
+//! Real containers nest three or four storages deep.
+constexpr int DepthLimit = 64;
+
+//! An entry may be listed more than once, but the tree may stand for only so many times the container's bytes.
+constexpr std::uint64_t ExpansionLimit = 4;
+
+class TreeBuilder
+{
+public:
+    TreeBuilder(const Base_ByteView& container, const std::vector<CATRM_StgEntry>& entries)
+        : myContainer(container), myBytesLeft(ExpansionLimit * container.Remaining())
+    {
+        for (const CATRM_StgEntry& entry : entries) {
+            if (!myEntries.emplace(entry.myId, &entry).second)
+                CATRM_ThrowInvalidSource("The container has two objects with the id " + std::to_string(entry.myId));
+        }
+    }
+
+    //! Null for a storage without data.
+    std::unique_ptr<CATRM_StgStorage> MakeStorage(const CATRM_StgEntry& entry, int depth)
+    {
+        if (depth > DepthLimit)
+            CATRM_ThrowInvalidSource("The container's storages form a cycle or are nested too deeply");
+        const CATRM_StreamBytes data = CATRM_JoinStreamBlocks(myContainer, entry.myExtents);
+        if (data.empty())
+            return nullptr;
+
+        auto storage = std::make_unique<CATRM_StgStorage>(entry.myName);
+        for (const std::uint32_t id : CATRM_ReadStgChildList(data)) {
+            if (auto child = MakeChild(id, depth + 1))
+                storage->myChildren.push_back(std::move(child));
+        }
+        return storage;
+    }
+
+private:
+    //! Null for an id that no entry has, and for an entry of an unknown kind.
+    std::unique_ptr<CATRM_StgObject> MakeChild(std::uint32_t id, int depth)
+    {
+        const auto found = myEntries.find(id);
+        if (found == myEntries.end())
+            return nullptr;
+        const CATRM_StgEntry& entry = *found->second;
+        Charge(entry);
+        switch (entry.myKind) {
+        case CATRM_StgObjectKind::Storage:
+            return MakeStorage(entry, depth);
+        case CATRM_StgObjectKind::Stream:
+            return std::make_unique<CATRM_StgStream>(entry.myName, entry.myExtents);
+        }
+        return nullptr;
+    }
+
+    void Charge(const CATRM_StgEntry& entry)
+    {
+        // One damaged size must cost only its own stream, when that is read.
+        const auto dataSize = std::min<std::uint64_t>(CATRM_StreamSize(entry.myExtents), myContainer.Remaining());
+        const std::uint64_t cost = dataSize + entry.myName.size() + entry.myExtents.size() * sizeof(CATRM_StgExtent);
+        if (cost > myBytesLeft)
+            CATRM_ThrowInvalidSource("The container's storages list the same objects over and over");
+        myBytesLeft -= cost;
+    }
+
+    const Base_ByteView& myContainer;
+    std::map<std::uint32_t, const CATRM_StgEntry*> myEntries;
+    std::uint64_t myBytesLeft;
+};
+
+} // namespace
+
+std::unique_ptr<CATRM_StgStorage> CATRM_ReadStgContainer(const Base_ByteView& container)
+{
+    const std::vector<CATRM_StgEntry> entries = CATRM_ReadStgDirectory(container);
+    if (entries.empty())
+        CATRM_ThrowInvalidSource("The container's directory is empty");
+    TreeBuilder builder(container, entries);
+
+    const auto rootEntry = std::ranges::find_if(entries, &CATRM_StgEntry::myIsRoot);
+    if (rootEntry == entries.end())
+        CATRM_ThrowInvalidSource("No root Stg object");
+    auto root = rootEntry->myKind == CATRM_StgObjectKind::Storage ? builder.MakeStorage(*rootEntry, 0) : nullptr;
+    if (!root)
+        CATRM_ThrowInvalidSource("The container's root is no storage");
+    return root;
+}
+
+} // namespace tovan::internal

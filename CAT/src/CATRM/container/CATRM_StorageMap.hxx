@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CATRM/container/CATRM_StgObject.hxx"
+
+#include <map>
+
+namespace tovan::internal {
+
+//! An open part or product document: its storages by the names that their property streams give them.
+struct CATRM_StorageMap
+{
+    Base_ByteView myContainer; //!< The document's bytes, which must outlive the map.
+    std::unique_ptr<CATRM_StgStorage> myRoot;
+    std::uint32_t myRelease = 0;
+    std::map<std::string, const CATRM_StgStorage*, std::less<>> myIndex = {};
+};
+
+//! Reads the container, checks the release and indexes the storages.
+//! \throws BaseError_UnsupportedVersion, CATRM_InvalidSource
+CATRM_StorageMap CATRM_MapStorages(const Base_ByteView& container);
+
+// Each of these throws CATRM_InvalidSource when the document lacks what is asked for.
+
+const CATRM_StgStorage& CATRM_GetStorageByName(const CATRM_StorageMap& storages, std::string_view name);
+
+CATRM_StreamBytes CATRM_ReadStreamBytes(const CATRM_StorageMap& storages, std::string_view storageName,
+                                        std::string_view streamName);
+
+//! The bytes of a storage's own stream: the one that is named after it.
+CATRM_StreamBytes CATRM_ReadNamedStream(const CATRM_StorageMap& storages, std::string_view storageName);
+
+} // namespace tovan::internal

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CATBase/models/CATBase_PartModel.hxx"
+
+#include <tovan/CAT_ReaderParameters.hxx>
+#include <tovan/model/ModelData_Appearance.hxx>
+
+namespace tovan::internal {
+
+//! What the B-rep and the polygonal provider of one part share. It keeps the document alive for them.
+class CATModelG_RepresentationProviderContext
+{
+public:
+    CATModelG_RepresentationProviderContext(std::shared_ptr<const CATBase_PartModel> partModel,
+                                            std::shared_ptr<ModelData_AppearanceRepository> appearances,
+                                            CAT_ReaderParameters parameters, bool inheritsAppearance)
+        : myPartModel(std::move(partModel)), myAppearances(std::move(appearances)), myParameters(std::move(parameters)),
+          myInheritsAppearance(inheritsAppearance)
+    {}
+
+    const std::shared_ptr<const CATBase_PartModel> myPartModel; //!< Never null.
+    const std::shared_ptr<ModelData_AppearanceRepository> myAppearances;
+    const CAT_ReaderParameters myParameters;
+
+    //! An instance above the part has an appearance, so the part's shapes get none of their own.
+    const bool myInheritsAppearance;
+};
+
+using CATModelG_ContextHandle = std::shared_ptr<CATModelG_RepresentationProviderContext>;
+
+} // namespace tovan::internal

@@ -1,0 +1,33 @@
+#include "modelgen/CATModelG_Transfer.hxx"
+
+#include "modelgen/CATModelG_PartRepresentations.hxx"
+
+#include <tovan/base/Base_Helper.hxx>
+
+namespace tovan::internal {
+namespace {
+
+ModelData_Part& AddRootPart(const CATBase_BaseModel& document, ModelData_Model& target)
+{
+    const auto part = Base_MakeHandle<ModelData_Part>(Base_Helper::BaseName(document.myFileName));
+    target.AddRoot(part);
+    return *part;
+}
+
+void TransferPart(const std::shared_ptr<const CATBase_PartModel>& document, const CATModelG_TransferContext& context)
+{
+    const auto providerContext = std::make_shared<CATModelG_RepresentationProviderContext>(
+        document, context.myTarget.Appearances(), context.myParameters, /*inheritsAppearance=*/false);
+    CATModelG_AddPartRepresentations(providerContext, AddRootPart(*document, context.myTarget));
+}
+
+} // namespace
+
+void CATModelG_Transfer(const std::shared_ptr<const CATBase_BaseModel>& document,
+                        const CATModelG_TransferContext& context)
+{
+    if (const auto part = std::dynamic_pointer_cast<const CATBase_PartModel>(document))
+        TransferPart(part, context);
+}
+
+} // namespace tovan::internal
