@@ -25,14 +25,6 @@ CATGGeom_QuinticFit::CATGGeom_QuinticFit(std::span<const double> knots)
     myMultiplicities.front() = myMultiplicities.back() = Degree + 1;
 }
 
-CATGGeom_Jet<gp_XYZ> CATGGeom_PointAt(const CATGGeom_Samples<double>& samples, std::size_t index)
-{
-    const auto pointOf = [index](std::span<const double> list) {
-        return gp_XYZ(list[index], list[index + 1], list[index + 2]);
-    };
-    return {pointOf(samples.myValues), pointOf(samples.myFirstDerivatives), pointOf(samples.mySecondDerivatives)};
-}
-
 ModelData_BSplineCurve CATGGeom_FitQuinticCurve(std::span<const double> knots, const CATGGeom_Samples<gp_XYZ>& samples)
 {
     return ModelData_BSplineCurve(FitCurve(knots, samples));

@@ -73,9 +73,6 @@ struct CATGGeom_Samples
     std::span<const Value> mySecondDerivatives;
 };
 
-//! The point whose x, y and z are the entries from \a index on.
-CATGGeom_Jet<gp_XYZ> CATGGeom_PointAt(const CATGGeom_Samples<double>& samples, std::size_t index);
-
 //! The quintic curves that meet one sample at each knot.
 ModelData_BSplineCurve CATGGeom_FitQuinticCurve(std::span<const double> knots, const CATGGeom_Samples<gp_XYZ>& samples);
 ModelData_BSplineCurve2d CATGGeom_FitQuinticCurve2d(std::span<const double> knots,

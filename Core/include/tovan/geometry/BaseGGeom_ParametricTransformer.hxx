@@ -18,7 +18,7 @@ struct TOVAN_CORE_API BaseGGeom_ParametricTransformer
     ModelData_Curve2d TransformPCurve(const ModelData_Curve2d& curve) const;
 
     gp_Mat2d myMatrix{gp_XY(1, 0), gp_XY(0, 1)};
-    gp_XY myTranslation;
+    gp_XY myTranslation{0, 0};
     double myUScale = 1;
     double myVScale = 1;
     bool myReversed = false; //!< the map is a reflection: it turns loops round, and the surface's normal over

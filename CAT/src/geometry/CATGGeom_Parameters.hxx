@@ -1,0 +1,32 @@
+#pragma once
+
+#include "schema/CATSchema_Entities.hxx"
+
+#include <tovan/geometry/ModelData_Curve2d.hxx>
+
+// How the parameters that a document stores become those of the curves and surfaces made of it.
+
+namespace tovan::internal {
+
+//! The surface that lends its parameters to \a surface: the one under any offsets. Null if a link is missing.
+const CATSchema_Surface* CATGGeom_BasisOfOffsets(const CATSchema_Surface* surface);
+
+//! The document's (u, v) that a parameter on \a surface stands for; CATSchema_NoValue for a span that it lacks.
+gp_Pnt2d CATGGeom_MapSurfaceParameters(const CATSchema_SurfaceParameter& parameter, const CATSchema_Surface* surface);
+
+//! The pcurve at the end of the chain of edge curves that starts at \a entity, or null.
+const CATSchema_PCurve* CATGGeom_PCurveOfEdgeCurve(const CATSchema_Entity& entity);
+
+//! The angle that one unit of the document's parameter makes on a circle or an ellipse, also under edge curves.
+//! It is 1 for any other curve.
+double CATGGeom_ConicParameterScale(const CATSchema_Curve& curve);
+
+//! The stretch of \a curve, which was made of \a pcurve, that runs from \a start to \a end, backwards if need be.
+//! If either is CATSchema_NoValue the pcurve's own range serves; if they are equal the curve is not trimmed.
+ModelData_Curve2d CATGGeom_ReparametrizeCurve2d(const CATSchema_PCurve& pcurve, const ModelData_Curve2d& curve,
+                                                double start, double end);
+
+//! A stretch of a line as a B-spline, which unlike a Geom2d_Line keeps the parameter at any speed.
+ModelData_BSplineCurve2d CATGGeom_MakeSegment(const CATSchema_PLine& line, double first, double last);
+
+} // namespace tovan::internal
