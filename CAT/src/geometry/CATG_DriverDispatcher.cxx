@@ -2,6 +2,12 @@
 
 #include "CATBase/CATBase_EntityVisitor.hxx"
 #include "geometry/CATG_Generator.hxx"
+#include "geometry/curves/CATG_Curves.hxx"
+#include "geometry/curves/CATG_PCurves.hxx"
+#include "geometry/surfaces/CATG_BlendSurfaces.hxx"
+#include "geometry/surfaces/CATG_LinearTransfoSurface.hxx"
+#include "geometry/surfaces/CATG_LinkedSurfaces.hxx"
+#include "geometry/surfaces/CATG_Surfaces.hxx"
 #include "geometry/topology/CATG_Topology.hxx"
 #include "schema/CATSchema_Entities.hxx"
 
@@ -24,6 +30,62 @@ public:
 
 private:
     using CATBase_VoidEntityVisitor<false>::Visit;
+
+    // Curves
+    bool Visit(const CATSchema_Line& entity) override { return Run(CATGGeom_ConvertLine, entity); }
+    bool Visit(const CATSchema_Circle& entity) override { return Run(CATG_ConvertCircle, entity); }
+    bool Visit(const CATSchema_Ellipse& entity) override { return Run(CATG_ConvertEllipse, entity); }
+    bool Visit(const CATSchema_NURBSCurve& entity) override { return Run(CATG_ConvertNURBSCurve, entity); }
+    bool Visit(const CATSchema_SplineCurve& entity) override { return Run(CATG_ConvertSplineCurve, entity); }
+    bool Visit(const CATSchema_ProcCurve& entity) override { return Run(CATG_ConvertProcCurve, entity); }
+    bool Visit(const CATSchema_SimCurve& entity) override { return Run(CATG_ConvertSimCurve, entity); }
+
+    // Pcurves
+    bool Visit(const CATSchema_PLine& entity) override { return Run(CATG_ConvertPLine, entity); }
+    bool Visit(const CATSchema_PCircle& entity) override { return Run(CATG_ConvertPCircle, entity); }
+    bool Visit(const CATSchema_PEllipse& entity) override { return Run(CATG_ConvertPEllipse, entity); }
+    bool Visit(const CATSchema_PNURBS& entity) override { return Run(CATG_ConvertPNURBS, entity); }
+    bool Visit(const CATSchema_PSpline& entity) override { return Run(CATG_ConvertPSpline, entity); }
+    bool Visit(const CATSchema_PCurveEquation& entity) override { return Run(CATG_ConvertPCurveEquation, entity); }
+
+    // Surfaces
+    bool Visit(const CATSchema_Plane& entity) override { return Run(CATG_ConvertPlane, entity); }
+    bool Visit(const CATSchema_Cylinder& entity) override { return Run(CATG_ConvertCylinder, entity); }
+    bool Visit(const CATSchema_Cone& entity) override { return Run(CATGGeom_ConvertCone, entity); }
+    bool Visit(const CATSchema_Sphere& entity) override { return Run(CATG_ConvertSphere, entity); }
+    bool Visit(const CATSchema_Torus& entity) override { return Run(CATG_ConvertTorus, entity); }
+    bool Visit(const CATSchema_NURBSSurface& entity) override { return Run(CATG_ConvertNURBSSurface, entity); }
+    bool Visit(const CATSchema_RevolutionSurface& entity) override
+    {
+        return Run(CATG_ConvertRevolutionSurface, entity);
+    }
+    bool Visit(const CATSchema_TabulatedCylinder& entity) override
+    {
+        return Run(CATG_ConvertTabulatedCylinder, entity);
+    }
+    bool Visit(const CATSchema_OffsetSurface& entity) override { return Run(CATG_ConvertOffsetSurface, entity); }
+    bool Visit(const CATSchema_ProcOffsetSurface& entity) override
+    {
+        return Run(CATG_ConvertProcOffsetSurface, entity);
+    }
+    bool Visit(const CATSchema_LinearTransfoSurface& entity) override
+    {
+        return Run(CATG_ConvertLinearTransfoSurface, entity);
+    }
+    bool Visit(const CATSchema_GenericRuledSurface& entity) override
+    {
+        return Run(CATGGeom_ConvertGenericRuledSurface, entity);
+    }
+    bool Visit(const CATSchema_GenericFillet& entity) override { return Run(CATGGeom_ConvertGenericFillet, entity); }
+    bool Visit(const CATSchema_FilletSurface& entity) override { return Run(CATGGeom_ConvertFilletSurface, entity); }
+    bool Visit(const CATSchema_SweepSurface& entity) override { return Run(CATGGeom_ConvertSweepSurface, entity); }
+    bool Visit(const CATSchema_SweepSegmentSurface& entity) override
+    {
+        return Run(CATGGeom_ConvertSweepSurface, entity);
+    }
+    bool Visit(const CATSchema_DraftSurface& entity) override { return Run(CATGGeom_ConvertSweepSurface, entity); }
+    bool Visit(const CATSchema_ChamferSurface& entity) override { return Run(CATGGeom_ConvertSweepSurface, entity); }
+    bool Visit(const CATSchema_BisectorSurface& entity) override { return Run(CATGGeom_ConvertSweepSurface, entity); }
 
     // Topology
     bool Visit(const CATSchema_Body& entity) override { return Run(CATG_ConvertBody, entity); }

@@ -3,8 +3,8 @@
 #include "geometry/CATGGeom_Parameters.hxx"
 
 #include <tovan/geometry/AlgoContinuity_GeomUpgrader.hxx>
-#include <tovan/geometry/Algo_Surface.hxx>
 #include <tovan/geometry/BaseGGeom_MDGeometry.hxx>
+#include <tovan/topology/Algo_Face.hxx>
 
 #include <Precision.hxx>
 
@@ -79,7 +79,8 @@ std::optional<ModelData_Curve> Lift(const CATSchema_Curve& pcurve, const ModelDa
     const auto* line = pcurve.As<CATSchema_PLine>();
     const ModelData_Curve2d onSurface =
         surface->myTransformer.TransformPCurve(line ? CutToSurface(*line, curve, *surface) : curve);
-    const ModelData_Curve lifted = Algo_Surface::MakeCurve(onSurface, surface->mySurface, Precision::Confusion());
+    const ModelData_Curve lifted(
+        Algo_Face::MakeCurve(onSurface.Geometry(), surface->mySurface.Geometry(), Precision::Confusion()));
     return AlgoContinuity_GeomUpgrader::UpgradeToG1(lifted, Precision::Confusion());
 }
 
