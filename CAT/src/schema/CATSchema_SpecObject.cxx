@@ -1,15 +1,45 @@
 #include "schema/CATSchema_SpecObject.hxx"
 
-namespace tovan::internal {
+#include <algorithm>
 
-const CATSchema_SpecAttributeBase* CATRM_FindSpecAttributeByName(const CATSchema_SpecObject& object,
-                                                                 std::string_view name)
+namespace tovan::internal {
+namespace {
+
+constexpr std::size_t MaxUnindexedAttributes = 64;
+
+std::string_view NameOf(const CATSchema_SpecAttributeBase* attribute)
 {
-    for (const auto& attribute : object.myAttributes) {
+    return attribute->myName.View();
+}
+
+} // namespace
+
+CATSchema_SpecAttributeBase* CATSchema_SpecObject::FindAttribute(std::string_view name) const
+{
+    if (!myAttributesByName.empty()) {
+        const auto found = std::ranges::lower_bound(myAttributesByName, name, {}, NameOf);
+        return found != myAttributesByName.end() && (*found)->myName == name ? *found : nullptr;
+    }
+    for (const auto& attribute : myAttributes) {
         if (attribute->myName == name)
             return attribute.get();
     }
     return nullptr;
+}
+
+void CATSchema_SpecObject::IndexAttributes()
+{
+    if (myAttributes.size() <= MaxUnindexedAttributes)
+        return;
+    for (const auto& attribute : myAttributes)
+        myAttributesByName.push_back(attribute.get());
+    std::ranges::stable_sort(myAttributesByName, {}, NameOf);
+}
+
+const CATSchema_SpecAttributeBase* CATRM_FindSpecAttributeByName(const CATSchema_SpecObject& object,
+                                                                 std::string_view name)
+{
+    return object.FindAttribute(name);
 }
 
 std::span<const CATSchema_SpecLink> CATRM_FindSpecLinks(const CATSchema_SpecObject& object, std::string_view name)

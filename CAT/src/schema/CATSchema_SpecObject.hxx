@@ -15,9 +15,32 @@ public:
     CATSchema_SharedString myName;
 };
 
+//! The type codes that decide how a value or a link is stored.
+enum class CATSchema_SpecType : std::uint8_t
+{
+    Real = 7,
+    Integer = 8,
+    Octet = 10,
+    NamedLink = 11,
+    Boolean = 17,
+    String = 18,
+    OtherReal = 21,
+    ExternalLink = 24,
+    SecondString = 26,
+    OtherInteger = 28,
+    ThirdString = 29
+};
+
 //! How an attribute's value is stored.
 struct CATSchema_SpecDescriptor
 {
+    static constexpr std::uint8_t ListFlag = 0x20;
+    static constexpr std::uint8_t TrailingBlockExtra = 0x01;
+
+    CATSchema_SpecType Type() const { return static_cast<CATSchema_SpecType>(myTypeCode); }
+    bool IsList() const { return (myFlags & ListFlag) != 0; }
+    bool HasTrailingBlock() const { return (myExtra & TrailingBlockExtra) != 0; }
+
     std::uint8_t myFlags = 0;
     std::uint8_t myTypeCode = 0;
     std::uint8_t myExtra = 0;
@@ -75,12 +98,21 @@ public:
     explicit CATSchema_SpecObject(CATSchema_SpecHeader header) : myHeader(std::move(header)) {}
     virtual ~CATSchema_SpecObject() = default;
 
+    //! The first attribute of that name, or null.
+    CATSchema_SpecAttributeBase* FindAttribute(std::string_view name) const;
+
+    //! Keeps the search by name fast however many attributes there are. They must not change afterwards.
+    void IndexAttributes();
+
     CATSchema_SpecHeader myHeader;
     CATSchema_SpecLink myHeaderLink;
     CATSchema_SpecLink myFirstContentLink;  //!< The object's reference: what an instance places.
     CATSchema_SpecLink mySecondContentLink; //!< The object's owner.
     std::vector<std::unique_ptr<CATSchema_SpecAttributeBase>> myAttributes;
     std::vector<CATSchema_SpecNamedValue> myNamedValues;
+
+private:
+    std::vector<CATSchema_SpecAttributeBase*> myAttributesByName; //!< Empty while there are only a few.
 };
 
 //! An object whose attributes are all CATSchema_SpecAttributeEarly.

@@ -1,0 +1,132 @@
+#include "CATRM/features/CATRM_SpecDecoder.hxx"
+
+namespace tovan::internal {
+namespace {
+
+constexpr std::size_t TagSize = 3;
+constexpr char FramedFormat = 'X';
+constexpr std::string_view UpdateVersionOption = "UpdateVersion";
+
+enum class RealMarker : std::uint8_t
+{
+    Stored = 0xE6,
+    One = 0xE7,
+    MinusOne = 0xE9
+};
+
+// A one-byte reference can stand for a text of any length, which its users then compare and copy. The references of
+// real streams add up to a few times the stream's size.
+constexpr std::size_t BaseTextBudget = std::size_t{32} << 20;
+constexpr std::size_t TextBudgetPerByte = 16;
+
+} // namespace
+
+CATRM_SpecDecoder::CATRM_SpecDecoder(Base_ByteView view)
+    : myView(view), myTextBudget(BaseTextBudget + TextBudgetPerByte * view.Remaining())
+{
+    ReadHeader();
+    if (myIsFramed)
+        ReadStringTable();
+    else
+        myAppendsStrings = true;
+}
+
+void CATRM_SpecDecoder::ReadHeader()
+{
+    SkipBytes(TagSize);
+    myIsFramed = ReadByte() == FramedFormat;
+    myVersion = ReadUnsigned();
+    myView.SetSwapped(ReadUnsigned() == 0);
+    myHasUpdateVersions = NextString().View().find(UpdateVersionOption) != std::string_view::npos;
+    SkipString(); // The build that wrote the stream.
+}
+
+void CATRM_SpecDecoder::ReadStringTable()
+{
+    if (myVersion >= 30)
+        ReadBytes();
+    if (myVersion >= 37)
+        SkipBytes(sizeof(std::uint32_t));
+    const auto offset = myView.Read<std::uint32_t>();
+    const std::size_t resumption = myView.Position();
+
+    myView.Seek(offset);
+    SkipFrame();
+    const std::size_t count = ReadCount();
+    myStrings.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        myStrings.push_back(ReadString());
+    myView.Seek(resumption);
+}
+
+std::uint8_t CATRM_SpecDecoder::PeekSecond() const
+{
+    Base_ByteView ahead = myView;
+    ahead.Skip(1);
+    return ahead.Peek();
+}
+
+Base_ByteView CATRM_SpecDecoder::ReadBytes()
+{
+    Base_ByteView bytes = myView.GetView(ReadCompact<LongBytes, 23>());
+    bytes.SetSwapped(false);
+    return bytes;
+}
+
+double CATRM_SpecDecoder::ReadReal()
+{
+    switch (static_cast<RealMarker>(ReadByte())) {
+    case RealMarker::Stored:
+        return myView.Read<double>();
+    case RealMarker::One:
+        return 1.0;
+    case RealMarker::MinusOne:
+        return -1.0;
+    }
+    return 0.0;
+}
+
+std::size_t CATRM_SpecDecoder::ReadListSize()
+{
+    const std::size_t size = ReadSize();
+    if (size > 0)
+        SkipUnsigned();
+    return size;
+}
+
+Base_ByteView CATRM_SpecDecoder::NextEntry()
+{
+    SkipBytes(sizeof(std::uint16_t));
+    const auto size = myView.Read<std::uint32_t>();
+    if (size < FrameSize)
+        Fail("an entry is shorter than its frame");
+    return myView.GetView(size - FrameSize);
+}
+
+const CATSchema_SharedString& CATRM_SpecDecoder::NextString()
+{
+    if (Accept(Absent))
+        return myUnlistedString = {};
+    if (Peek() < LongIndex)
+        return ReadNewString();
+
+    const std::uint32_t number = ReadIndex();
+    if (number == 0 || number > myStrings.size())
+        Fail("there is no string " + std::to_string(number));
+    const CATSchema_SharedString& text = myStrings[number - 1];
+    if (text.View().size() > myTextBudget)
+        Fail("the stream repeats too much text");
+    myTextBudget -= text.View().size();
+    return text;
+}
+
+const CATSchema_SharedString& CATRM_SpecDecoder::ReadNewString()
+{
+    const std::uint8_t lead = ReadByte();
+    const std::string_view text = myView.GetString(lead == 0 ? myView.Read<std::uint32_t>() : lead - 1U);
+    if (myAppendsStrings && !text.empty())
+        return myStrings.emplace_back(text);
+    return myUnlistedString = CATSchema_SharedString(text);
+}
+
+} // namespace tovan::internal
