@@ -55,10 +55,12 @@ void ReadEarlyValues(CATRM_OSMReadersContext& context, CATSchema_SpecAttributeEa
     attribute.myStrings = readList([&] { return decoder.ReadString(); });
     SkipIntegerList(decoder);
     attribute.mySecondIntegers = readList([&] { return decoder.ReadSigned(); });
-    decoder.ReadSlots(decoder.ReadCount(), [&] {
-        context.Links().ReadExternalLink();
+    // Unlike those of every other list, the absent links of this one have their suffix too.
+    for (std::size_t count = decoder.ReadCount(); count > 0; --count) {
+        if (!decoder.Accept(CATRM_SpecDecoder::Absent))
+            context.Links().ReadExternalLink();
         decoder.SkipLinkSuffix();
-    });
+    }
 }
 
 void SkipEarlyFields(CATRM_SpecDecoder& decoder, Base_Flags<EarlyField> fields)

@@ -27,8 +27,6 @@ CATRM_SpecDecoder::CATRM_SpecDecoder(Base_ByteView view)
     ReadHeader();
     if (myIsFramed)
         ReadStringTable();
-    else
-        myAppendsStrings = true;
 }
 
 void CATRM_SpecDecoder::ReadHeader()
@@ -124,7 +122,7 @@ const CATSchema_SharedString& CATRM_SpecDecoder::ReadNewString()
 {
     const std::uint8_t lead = ReadByte();
     const std::string_view text = myView.GetString(lead == 0 ? myView.Read<std::uint32_t>() : lead - 1U);
-    if (myAppendsStrings && !text.empty())
+    if (!myIsFramed && !text.empty())
         return myStrings.emplace_back(text);
     return myUnlistedString = CATSchema_SharedString(text);
 }

@@ -145,7 +145,6 @@ private:
     std::uint32_t myVersion = 0;
     bool myIsFramed = false;
     bool myHasUpdateVersions = false;
-    bool myAppendsStrings = false;
     std::vector<CATSchema_SharedString> myStrings;
     CATSchema_SharedString myUnlistedString;
     std::size_t myTextBudget; //!< How much more text the references to the table may stand for.
