@@ -1,9 +1,12 @@
 #include "modelgen/CATModelG_PartRepresentations.hxx"
 
+#include "modelgen/CATModelG_PropertyTableProvider.hxx"
+
 namespace tovan::internal {
 
-void CATModelG_AddPartRepresentations([[maybe_unused]] const CATModelG_ContextHandle& context,
-                                      [[maybe_unused]] ModelData_Part& part)
-{}
+void CATModelG_AddPartRepresentations(const CATModelG_ContextHandle& context, ModelData_Part& part)
+{
+    part.AddProperties(CATModelG_MakePropertyTable(*context->myPartModel));
+}
 
 } // namespace tovan::internal

@@ -11,7 +11,7 @@ class CATRM_OSMReadersContext
 {
 public:
     CATRM_OSMReadersContext(Base_ByteView view, CATRM_SpecSelection selection,
-                            const CATSchema_DocumentProperty* documents)
+                            const CATSchema_DocumentProperty& documents)
         : myDecoder(view), myLinks(myDecoder, documents), mySelection(selection)
     {}
 

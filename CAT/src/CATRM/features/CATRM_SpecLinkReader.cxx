@@ -50,12 +50,10 @@ std::uint32_t ObjectNumberOf(Base_ByteView label)
 
 } // namespace
 
-CATRM_SpecLinkReader::CATRM_SpecLinkReader(CATRM_SpecDecoder& decoder, const CATSchema_DocumentProperty* documents)
+CATRM_SpecLinkReader::CATRM_SpecLinkReader(CATRM_SpecDecoder& decoder, const CATSchema_DocumentProperty& documents)
     : myDecoder(decoder)
 {
-    if (!documents)
-        return;
-    for (const CATSchema_SymbolProperty& document : documents->myEntries)
+    for (const CATSchema_SymbolProperty& document : documents.myEntries)
         myDocuments.emplace_back(document.myDocumentNumber, &document);
     SortByNumber(myDocuments);
 }

@@ -9,8 +9,8 @@ namespace tovan::internal {
 class CATRM_SpecLinkReader
 {
 public:
-    //! \param documents what external links refer to; may be null
-    CATRM_SpecLinkReader(CATRM_SpecDecoder& decoder, const CATSchema_DocumentProperty* documents);
+    //! \param documents what external links refer to
+    CATRM_SpecLinkReader(CATRM_SpecDecoder& decoder, const CATSchema_DocumentProperty& documents);
 
     void ReadExternalLinkTable();
 

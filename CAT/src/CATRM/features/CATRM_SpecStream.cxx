@@ -4,10 +4,10 @@
 
 namespace tovan::internal {
 
-CATSchema_SpecObjects CATRM_ReadSpecStream(Base_ByteView view, CATRM_SpecSelection selection,
-                                           const CATSchema_DocumentProperty* documents)
+CATSchema_SpecObjects CATRM_ReadSpecStream(Base_ByteView::Bytes stream, CATRM_SpecSelection selection,
+                                           const CATSchema_DocumentProperty& documents)
 {
-    CATRM_OSMReadersContext context(view, selection, documents);
+    CATRM_OSMReadersContext context(CATRM_MakeView(stream, "feature stream"), selection, documents);
     CATRM_SpecDecoder& decoder = context.Decoder();
 
     decoder.SkipFrame();

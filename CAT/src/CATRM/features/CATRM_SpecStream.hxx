@@ -14,9 +14,10 @@ enum class CATRM_SpecSelection
     Definitions  //!< Headers, plain attributes and literal values: no contents, early attributes or named values.
 };
 
-//! Reads the feature stream that begins at the first byte of \a view.
-//! \param documents what its external links point into; may be null, and must outlive the objects
-CATSchema_SpecObjects CATRM_ReadSpecStream(Base_ByteView view, CATRM_SpecSelection selection,
-                                           const CATSchema_DocumentProperty* documents);
+//! Reads a feature stream.
+//! \param documents what its external links point into; it must outlive the objects
+//! \throws CATRM_InvalidSource
+CATSchema_SpecObjects CATRM_ReadSpecStream(Base_ByteView::Bytes stream, CATRM_SpecSelection selection,
+                                           const CATSchema_DocumentProperty& documents);
 
 } // namespace tovan::internal

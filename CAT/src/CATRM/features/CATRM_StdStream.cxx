@@ -1,5 +1,7 @@
 #include "CATRM/features/CATRM_StdStream.hxx"
 
+#include "CATBase/CATBase_Exception.hxx"
+
 #include <charconv>
 #include <limits>
 #include <map>
@@ -202,10 +204,10 @@ private:
 
 } // namespace
 
-std::unordered_map<std::string, ptree> CATRM_BuildStdPtree(Base_ByteView view)
+std::unordered_map<std::string, ptree> CATRM_BuildStdPtree(Base_ByteView::Bytes stream)
 {
     std::unordered_map<std::string, ptree> standards;
-    for (auto& [key, settings] : StdReader(view).Read()) {
+    for (auto& [key, settings] : StdReader(CATRM_MakeView(stream, "type definitions")).Read()) {
         if (key.find(ExportMarker) == std::string::npos)
             continue;
         const std::size_t colon = key.find(':');

@@ -1,13 +1,20 @@
 #include "CATRM/parsers/CATRM_PartParser.hxx"
 
+#include "CATBase/CATBase_Exception.hxx"
 #include "CATRM/container/CATRM_MappedDocument.hxx"
+#include "CATRM/features/CATRM_SpecStream.hxx"
+#include "CATRM/features/CATRM_StdStream.hxx"
 #include "CATRM/parsers/CATRM_DocumentNames.hxx"
 #include "CATRM/parsers/CATRM_DocumentOpening.hxx"
+#include "CATRM/properties/CATRM_PropertyEntities.hxx"
 
 namespace tovan::internal {
 namespace {
 
 namespace Names = CATRM_DocumentNames;
+
+//! A drawing stream with no more objects than this holds no annotation.
+constexpr std::size_t EmptyDrawingObjectCount = 3;
 
 //! Runs one step for each storage of a part.
 class CATRM_PartParser
@@ -22,6 +29,8 @@ public:
     std::unique_ptr<CATBase_PartModel> Parse(const Base_ProgressStatus& progress)
     {
         myPartModel->myStorageProperties = CATRM_ReadDocumentProperty(myStorages, Names::PartStorage);
+        myReadPMI = ReadPMIStreams();
+        ReadFeatureStreams();
 
         if (progress.WasCanceled())
             return nullptr;
@@ -32,9 +41,39 @@ public:
 private:
     CATRM_StreamBytes Stream(std::string_view storage) const { return CATRM_ReadNamedStream(myStorages, storage); }
 
+    CATSchema_SpecObjects ReadSpecStream(std::string_view storage, CATRM_SpecSelection selection) const
+    {
+        return CATRM_ReadSpecStream(Stream(storage), selection, myPartModel->myStorageProperties);
+    }
+
+    //! Answers whether the part has annotations. One whose drawing streams cannot be read counts as having none.
+    bool ReadPMIStreams()
+    {
+        if (!myStorages.myIndex.contains(Names::PMIStorage))
+            return false;
+        try {
+            myPartModel->myPMIObjects = ReadSpecStream(Names::PMIStorage, CATRM_SpecSelection::Annotations);
+            if (myPartModel->myPMIObjects.size() <= EmptyDrawingObjectCount)
+                return false;
+            myPartModel->myPMIData.myTypeDefinitions = CATRM_BuildStdPtree(Stream(Names::TypeDefinitionStorage));
+            return true;
+        } catch (const CATRM_InvalidSource&) {
+            return false;
+        }
+    }
+
+    void ReadFeatureStreams()
+    {
+        CATBase_PartModel& part = *myPartModel;
+        part.myObjects = ReadSpecStream(Names::MainFeatureStorage, CATRM_SpecSelection::Everything);
+        part.myFeatureObjects = ReadSpecStream(Names::ProductFeatureStorage, CATRM_SpecSelection::Definitions);
+        part.myPropertyEntities = CATRM_ReadPropertyEntities(part.myFeatureObjects, part.myObjects);
+    }
+
     CATRM_MappedDocument myFile;
     CATRM_StorageMap myStorages;
     std::unique_ptr<CATBase_PartModel> myPartModel = std::make_unique<CATBase_PartModel>();
+    bool myReadPMI = false;
 };
 
 } // namespace

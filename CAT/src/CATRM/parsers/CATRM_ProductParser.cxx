@@ -3,8 +3,10 @@
 #include "CATBase/CATBase_Exception.hxx"
 #include "CATRM/container/CATRM_MappedDocument.hxx"
 #include "CATRM/container/CATRM_ObjectSpecsRecords.hxx"
+#include "CATRM/features/CATRM_SpecStream.hxx"
 #include "CATRM/parsers/CATRM_DocumentNames.hxx"
 #include "CATRM/parsers/CATRM_DocumentOpening.hxx"
+#include "CATRM/properties/CATRM_PropertyEntities.hxx"
 
 namespace tovan::internal::CATRM_ProductParser {
 namespace {
@@ -35,7 +37,9 @@ std::unique_ptr<CATBase_ProductModel> Parse(const Base_UTF16String& path)
     product->myStorageProperties = CATRM_ReadDocumentProperty(storages, Names::ProductStorage);
 
     const CATRM_StreamBytes data = CATRM_ReadStreamBytes(storages, Names::ProductStorage, Names::ProductDataStream);
-    FindFeatureStream(data);
+    product->myObjects =
+        CATRM_ReadSpecStream(FindFeatureStream(data), CATRM_SpecSelection::Everything, product->myStorageProperties);
+    product->myPropertyEntities = CATRM_ReadPropertyEntities(product->myObjects);
     return product;
 }
 
