@@ -1,5 +1,6 @@
 #include "Report.hxx"
 
+#include "Meshes.hxx"
 #include "Outline.hxx"
 #include "Totals.hxx"
 
@@ -68,10 +69,12 @@ private:
         }
     }
 
-    Measures ShowPart([[maybe_unused]] const ModelData_Part& part, [[maybe_unused]] const Outline& outline)
+    Measures ShowPart(const ModelData_Part& part, const Outline& outline)
     {
         Measures measures;
         measures.myPlacedParts = 1;
+        if (ModelData_PolyRepresentation* meshes = part.PolyRepresentation())
+            measures.myMeshes = ShowMeshes(*meshes, outline, myTotals);
         return measures;
     }
 

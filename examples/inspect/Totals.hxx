@@ -3,9 +3,22 @@
 #include <tovan/model/ModelData_SceneGraph.hxx>
 
 #include <ostream>
+#include <set>
 #include <unordered_set>
 
 namespace tovan::inspect {
+
+struct MeshMeasures
+{
+    void Add(const MeshMeasures& other, const ModelData_Transformation& placement);
+
+    //! The centre of area; the origin when there is no area.
+    gp_XYZ Centre() const { return myArea > 0.0 ? myMoment / myArea : gp_XYZ(); }
+
+    std::uint64_t myTriangles = 0;
+    double myArea = 0.0;
+    gp_XYZ myMoment; //!< The sum of the triangles' centres, each weighted with its area.
+};
 
 //! The figures of an element that count once for each time it is placed.
 struct Measures
@@ -13,6 +26,7 @@ struct Measures
     void Add(const Measures& other, const ModelData_Transformation& placement);
 
     std::uint64_t myPlacedParts = 0;
+    MeshMeasures myMeshes;
 };
 
 //! The figures of the report's last line.
@@ -20,6 +34,7 @@ struct Totals
 {
     Measures myMeasures;
     std::unordered_set<Base_UTF16String, Base_UTF16StringHash> myMissingFiles;
+    std::set<ModelData_Color> myMeshColors;
     double myReadSeconds = 0.0;
 };
 

@@ -21,6 +21,12 @@ void TransferPart(const std::shared_ptr<const CATBase_PartModel>& document, cons
     CATModelG_AddPartRepresentations(providerContext, AddRootPart(*document, context.myTarget));
 }
 
+void TransferCGR(const std::shared_ptr<const CATBase_CGRModel>& document, ModelData_Model& target)
+{
+    CATModelG_AddCGRRepresentation(document, target.Appearances(), AddRootPart(*document, target),
+                                   /*inheritsAppearance=*/false);
+}
+
 } // namespace
 
 void CATModelG_Transfer(const std::shared_ptr<const CATBase_BaseModel>& document,
@@ -28,6 +34,8 @@ void CATModelG_Transfer(const std::shared_ptr<const CATBase_BaseModel>& document
 {
     if (const auto part = std::dynamic_pointer_cast<const CATBase_PartModel>(document))
         TransferPart(part, context);
+    else if (const auto graphics = std::dynamic_pointer_cast<const CATBase_CGRModel>(document))
+        TransferCGR(graphics, context.myTarget);
 }
 
 } // namespace tovan::internal

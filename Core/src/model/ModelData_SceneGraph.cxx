@@ -1,3 +1,4 @@
+#include <tovan/mesh/ModelData_PolyRepresentation.hxx>
 #include <tovan/model/ModelData_SceneGraph.hxx>
 
 namespace tovan {
@@ -6,5 +7,12 @@ ModelData_SceneGraphElement::~ModelData_SceneGraphElement() = default;
 ModelData_Part::~ModelData_Part() = default;
 ModelData_Instance::~ModelData_Instance() = default;
 ModelData_Assembly::~ModelData_Assembly() = default;
+
+ModelData_Part::ModelData_Part(Base_UTF16String name) : ModelData_SceneGraphElement(std::move(name)) {}
+
+void ModelData_Part::AddRepresentation(boost::intrusive_ptr<ModelData_PolyRepresentation> representation)
+{
+    myPolyRepresentation = std::move(representation);
+}
 
 } // namespace tovan

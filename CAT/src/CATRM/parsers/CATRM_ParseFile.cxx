@@ -6,6 +6,7 @@
 #include "CATRM/parsers/CATRM_DocumentNames.hxx"
 #include "CATRM/parsers/CATRM_PartParser.hxx"
 #include "CATRM/parsers/CATRM_ProductParser.hxx"
+#include "tessellation/reading/CATRM_CGRContent.hxx"
 
 #include <tovan/base/Base_Helper.hxx>
 
@@ -18,7 +19,9 @@ std::unique_ptr<CATBase_CGRModel> CATRM_MakeCGRModel(const Base_UTF16String& pat
         return nullptr;
     auto model = std::make_unique<CATBase_CGRModel>();
     model->myFileName = path;
-    const CATRM_MappedDocument file = CATRM_MapFile(path);
+    model->myContent = CATRM_ReadCGRContent(CATRM_MapFile(path).myView);
+    if (!model->myContent)
+        CATRM_ThrowInvalidSource("Invalid source");
     return model;
 }
 

@@ -7,6 +7,9 @@
 #include "CATRM/parsers/CATRM_DocumentNames.hxx"
 #include "CATRM/parsers/CATRM_DocumentOpening.hxx"
 #include "CATRM/properties/CATRM_PropertyEntities.hxx"
+#include "tessellation/reading/CATRM_CGRContent.hxx"
+
+#include <tovan/base/Base_Logger.hxx>
 
 namespace tovan::internal {
 namespace {
@@ -35,6 +38,7 @@ public:
         if (progress.WasCanceled())
             return nullptr;
 
+        ReadTessellation();
         return std::move(myPartModel);
     }
 
@@ -68,6 +72,17 @@ private:
         part.myObjects = ReadSpecStream(Names::MainFeatureStorage, CATRM_SpecSelection::Everything);
         part.myFeatureObjects = ReadSpecStream(Names::ProductFeatureStorage, CATRM_SpecSelection::Definitions);
         part.myPropertyEntities = CATRM_ReadPropertyEntities(part.myFeatureObjects, part.myObjects);
+    }
+
+    //! The part keeps its solids, whatever is wrong with its meshes.
+    void ReadTessellation()
+    {
+        try {
+            const CATRM_StreamBytes container = Stream(Names::TessellationStorage);
+            myPartModel->myTessellation = CATRM_ReadCGRContent(CATRM_MakeView(container, "tessellation"));
+        } catch (const CATBase_Exception& error) {
+            Base_LogError("Failed to read the tessellation of " + myPartModel->myFileName + " due to: " + error.What());
+        }
     }
 
     CATRM_MappedDocument myFile;

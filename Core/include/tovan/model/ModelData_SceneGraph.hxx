@@ -7,6 +7,8 @@
 
 namespace tovan {
 
+class ModelData_PolyRepresentation;
+
 //! A placement. Its translation is in millimetres.
 using ModelData_Transformation = gp_Trsf;
 
@@ -39,8 +41,15 @@ using ModelData_ElementHandle = boost::intrusive_ptr<ModelData_SceneGraphElement
 class TOVAN_CORE_API ModelData_Part final : public ModelData_SceneGraphElement
 {
 public:
-    using ModelData_SceneGraphElement::ModelData_SceneGraphElement;
+    explicit ModelData_Part(Base_UTF16String name);
     ~ModelData_Part() override;
+
+    //! Null when the part has no meshes.
+    ModelData_PolyRepresentation* PolyRepresentation() const { return myPolyRepresentation.get(); }
+    void AddRepresentation(boost::intrusive_ptr<ModelData_PolyRepresentation> representation);
+
+private:
+    boost::intrusive_ptr<ModelData_PolyRepresentation> myPolyRepresentation;
 };
 
 //! One placement of a part or an assembly, which other instances may share.
