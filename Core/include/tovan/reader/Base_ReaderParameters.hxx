@@ -25,7 +25,7 @@ public:
 };
 
 //! A handle to a set of parameters: a change through one copy is seen through all.
-class Base_ReaderParameters
+class Base_ReaderParameters : public Base_Allocated
 {
 public:
     //! Whether the host leaves the geometry for later, so that reading the file is most of the progress it shows.
