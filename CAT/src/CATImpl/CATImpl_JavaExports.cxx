@@ -53,19 +53,22 @@ JNIEXPORT jboolean JNICALL Java_tovan_TovanCATJNI_CAT_1ReaderParameters_1ImportH
 }
 
 JNIEXPORT jboolean JNICALL Java_tovan_TovanCATJNI_CAT_1ReaderParameters_1ImportCurvesAndPoints(JNIEnv*, jclass,
-                                                                                               jlong parameters, jobject)
+                                                                                               jlong parameters,
+                                                                                               jobject)
 {
     return ToParameters(parameters)->ImportCurvesAndPoints();
 }
 
 JNIEXPORT void JNICALL Java_tovan_TovanCATJNI_CAT_1ReaderParameters_1SetImportHiddenObjects(JNIEnv*, jclass,
-    jlong parameters, jobject, jboolean value)
+                                                                                            jlong parameters, jobject,
+                                                                                            jboolean value)
 {
     ToParameters(parameters)->ImportHiddenObjects() = value != JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_tovan_TovanCATJNI_CAT_1ReaderParameters_1SetImportCurvesAndPoints(JNIEnv*, jclass,
-    jlong parameters, jobject, jboolean value)
+                                                                                              jlong parameters, jobject,
+                                                                                              jboolean value)
 {
     ToParameters(parameters)->ImportCurvesAndPoints() = value != JNI_FALSE;
 }

@@ -44,10 +44,10 @@ TEST(StgContainer, RefusesADamagedDirectory)
     const std::size_t rootId = rootEntry + 94;
 
     const std::tuple<std::size_t, std::uint8_t, const char*> cases[] = {
-        {7, 'x', "Invalid file signature"},    {8, 0x7F, "more bytes"},
-        {directory, 'x', "section tag"},       {directory + 23, 0xFF, "items cannot lie"},
-        {directory + 24, 0, "is empty"},       {rootEntry, 1, "No root Stg object"},
-        {rootId + 3, 1, "two objects"},        {rootId + 5, 2, "root is no storage"},
+        {7, 'x', "Invalid file signature"}, {8, 0x7F, "more bytes"},
+        {directory, 'x', "section tag"},    {directory + 23, 0xFF, "items cannot lie"},
+        {directory + 24, 0, "is empty"},    {rootEntry, 1, "No root Stg object"},
+        {rootId + 3, 1, "two objects"},     {rootId + 5, 2, "root is no storage"},
     };
     for (const auto& [position, value, problem] : cases) {
         Bytes damaged = file;
