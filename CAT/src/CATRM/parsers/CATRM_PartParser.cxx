@@ -9,6 +9,7 @@
 #include "CATRM/properties/CATRM_PropertyEntities.hxx"
 #include "CATRM/solid/CATRM_BodyList.hxx"
 #include "CATRM/solid/CATRM_CGMStream.hxx"
+#include "CATRM/solid/CATRM_RecordIndex.hxx"
 #include "tessellation/reading/CATRM_CGRContent.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
@@ -41,6 +42,7 @@ public:
         if (progress.WasCanceled())
             return nullptr;
 
+        CATRM_ReadRecordIndex(CATRM_MakeView(Stream(Names::RecordIndexStorage), "record index"), *myPartModel);
         CATRM_CollectBodies(CATRM_MakeView(Stream(Names::BodyListStorage), "body list"), *myPartModel);
         ReadTessellation();
         return std::move(myPartModel);
