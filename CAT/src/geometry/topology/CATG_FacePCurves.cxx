@@ -39,12 +39,13 @@ const CATSchema_EdgeCurve* FindCommonEdgeCurve(const CATSchema_EdgeCurve& edgeCu
     else if (&edgeCurve == second)
         hasSecond = true;
     for (const CATSchema_Entity* link : edgeCurve.myReferences) {
-        if (link->Is<CATSchema_PCurve>()) {
+        const auto* below = link->As<CATSchema_EdgeCurve>();
+        if (!below) {
             if (link == first)
                 hasFirst = true;
             else if (link == second)
                 hasSecond = true;
-        } else if (const auto* below = link->As<CATSchema_EdgeCurve>()) {
+        } else {
             bool belowHasFirst = false;
             bool belowHasSecond = false;
             if (const auto* common = FindCommonEdgeCurve(*below, first, second, belowHasFirst, belowHasSecond))
