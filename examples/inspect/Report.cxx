@@ -1,5 +1,6 @@
 #include "Report.hxx"
 
+#include "Bodies.hxx"
 #include "Meshes.hxx"
 #include "Outline.hxx"
 #include "Totals.hxx"
@@ -73,6 +74,8 @@ private:
     {
         Measures measures;
         measures.myPlacedParts = 1;
+        if (ModelData_BRepRepresentation* bodies = part.BRepRepresentation())
+            measures.myBodies = ShowBodies(*bodies, outline, myTotals);
         if (ModelData_PolyRepresentation* meshes = part.PolyRepresentation())
             measures.myMeshes = ShowMeshes(*meshes, outline, myTotals);
         return measures;

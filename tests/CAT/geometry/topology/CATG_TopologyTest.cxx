@@ -1,0 +1,192 @@
+#include "CAT/geometry/topology/BoxFixture.hxx"
+#include "geometry/topology/CATG_FacePCurves.hxx"
+
+#include <tovan/topology/Algo_Shape.hxx>
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_HShape.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
+
+namespace tovan::test {
+namespace {
+
+using CATG_TopologyTest = BoxFixture;
+
+double Volume(const TopoDS_Shape& shape)
+{
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties);
+    return properties.Mass();
+}
+
+double Area(const TopoDS_Shape& shape)
+{
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(shape, properties);
+    return properties.Mass();
+}
+
+double LargestEdgeTolerance(const TopoDS_Shape& shape)
+{
+    double largest = 0;
+    for (TopExp_Explorer edges(shape, TopAbs_EDGE); edges.More(); edges.Next())
+        largest = std::max(largest, BRep_Tool::Tolerance(TopoDS::Edge(edges.Current())));
+    return largest;
+}
+
+TEST_F(CATG_TopologyTest, ABoxBecomesAValidSolidOfItsVolume)
+{
+    for (const bool isOneLoopBackwards : {false, true}) {
+        SCOPED_TRACE(isOneLoopBackwards);
+        myEdges.clear();
+        myVertices.clear();
+        const TopoDS_Shape converted = Convert<TopoDS_HShape>(MakeBox(isOneLoopBackwards)).Shape();
+        const TopoDS_Shape body = Algo_Shape::FixShape(converted, Tolerance);
+
+        EXPECT_TRUE(BRepCheck_Analyzer(body).IsValid());
+        EXPECT_NEAR(Volume(body), 1, 1e-9);
+        EXPECT_NEAR(Area(body), 6, 1e-9);
+        EXPECT_LE(LargestEdgeTolerance(body), Tolerance);
+        TopTools_IndexedMapOfShape solids;
+        TopExp::MapShapes(body, TopAbs_SOLID, solids);
+        EXPECT_EQ(solids.Extent(), 1);
+        EXPECT_TRUE(myLog.Lines().empty()) << testing::PrintToString(myLog.Lines());
+    }
+}
+
+TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
+{
+    auto& body = MakeBox(false);
+    auto* shell = const_cast<CATSchema_Shell*>(body.Link(0)->Link(0)->Link<CATSchema_Shell>(0));
+    std::ranges::fill(shell->mySenses, CATSchema_Sense::Positive);
+    const TopoDS_Shape converted = Convert<TopoDS_HShape>(body).Shape();
+    EXPECT_NEAR(Volume(converted), -1, 1e-9);
+    EXPECT_NEAR(Volume(Algo_Shape::FixShape(converted, Tolerance)), 1, 1e-9);
+}
+
+//! An edge curve whose link 0 is a line in space and whose link 1 is a pcurve P, with the map t = 2 s + 3 from P's
+//! parameter s to its own; the edge's end points are given on the line.
+class CATG_PCurveRangeTest : public GeometryFixture
+{
+protected:
+    CATG_PCurveRangeTest()
+    {
+        auto map = std::make_unique<CATSchema_LinearMapX>();
+        map->myScale = 2;
+        map->myShift = 3;
+        myEdgeCurve.myMaps.push_back(std::move(map));
+        myStart.myParameters = {{1, 5}};
+        myEnd.myParameters = {{1, 9}};
+    }
+
+    CATSchema_Plane& myPlane = MakePlane();
+    CATSchema_PLine& myPCurve = MakePLine(myPlane, {0, 0}, {1, 0});
+    CATSchema_Line& myLine = Make<CATSchema_Line>();
+    CATSchema_IntCurve& myEdgeCurve = Make<CATSchema_IntCurve>(myLine, myPCurve);
+    CATSchema_PointOnEdgeCurve& myStart = Make<CATSchema_PointOnEdgeCurve>(myLine);
+    CATSchema_PointOnEdgeCurve& myEnd = Make<CATSchema_PointOnEdgeCurve>(myLine);
+    CATSchema_Edge& myEdge = Make<CATSchema_Edge>(myEdgeCurve, myStart, myEnd);
+};
+
+TEST_F(CATG_PCurveRangeTest, CarriesTheEndsThroughTheMapsOfTheEdgeCurve)
+{
+    const CATG_PCurveRange range = CATG_ComputePCurveRange(myEdge, myPCurve, &myEdgeCurve);
+    EXPECT_EQ(range.myEnds, (std::array<double, 2>{1, 3}));
+    EXPECT_EQ(range.myRanks, (std::array<int, 2>{2, 2}));
+}
+
+TEST_F(CATG_PCurveRangeTest, TakesAParameterOnThePCurveItselfOverACarriedOne)
+{
+    myEnd.myReferences.push_back(&myPCurve);
+    myEnd.myParameters.push_back({1, 4});
+    const CATG_PCurveRange range = CATG_ComputePCurveRange(myEdge, myPCurve, &myEdgeCurve);
+    EXPECT_EQ(range.myEnds, (std::array<double, 2>{1, 4}));
+    EXPECT_EQ(range.myRanks, (std::array<int, 2>{2, 3}));
+}
+
+TEST_F(CATG_PCurveRangeTest, PrefersAnExactValueToOneInterpolatedBetweenSamples)
+{
+    auto& sampledCurve = Make<CATSchema_IntCurve>(myLine, myPCurve);
+    auto sampled = std::make_unique<CATSchema_SetOfPointsMapX>();
+    sampled->myEdgeRange = {0, 10};
+    sampled->myLinkRange = {0, 20};
+    sampled->myEdgeSamples = {0, 10};
+    sampled->myLinkSamples = {0, 20};
+    sampledCurve.myMaps.push_back(std::move(sampled));
+    myStart.myReferences = {&sampledCurve, &myEdgeCurve};
+    myStart.myParameters = {{1, 5}, {1, 5}};
+    const CATG_PCurveRange range = CATG_ComputePCurveRange(myEdge, myPCurve, nullptr);
+    EXPECT_EQ(range.myEnds[0], 1);
+    EXPECT_EQ(range.myRanks[0], 2);
+}
+
+//! A wire of one edge along the x axis, whose end points lie at x = 5 and x = 2 of the line.
+class CATG_WireTest : public GeometryFixture
+{
+protected:
+    CATSchema_Vertex& MakeVertexAt(double x)
+    {
+        auto& point = Make<CATSchema_CartesianPoint>();
+        point.myPoint = {x, 0, 0};
+        return Make<CATSchema_Vertex>(Make<CATSchema_MacroPoint>(point));
+    }
+
+    TopoDS_Edge ConvertWithSenses(CATSchema_Sense inWire, CATSchema_Sense onCurve)
+    {
+        auto& line = Make<CATSchema_Line>();
+        line.myDirection = {1, 0, 0};
+        auto& edgeCurve = Make<CATSchema_SimCurve>(line);
+        auto& start = Make<CATSchema_PointOnEdgeCurve>(edgeCurve);
+        start.myParameters = {{1, 5}};
+        auto& end = Make<CATSchema_PointOnEdgeCurve>(edgeCurve);
+        end.myParameters = {{1, 2}};
+        auto& edge = Make<CATSchema_Edge>(edgeCurve, MakeVertexAt(5), start, MakeVertexAt(2), end);
+        auto& wire = Make<CATSchema_Wire>(edge);
+        wire.myEdgeSenses = {{inWire, onCurve}};
+        const TopoDS_Shape shape = Convert<TopoDS_HShape>(wire).Shape();
+        TopoDS_Iterator edges(shape);
+        return TopoDS::Edge(edges.Value());
+    }
+
+    //! The start of the edge as the wire runs, by its vertex and by its curve.
+    static std::pair<gp_Pnt, gp_Pnt> StartOf(const TopoDS_Edge& edge)
+    {
+        double first = 0;
+        double last = 0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+        const double start = edge.Orientation() == TopAbs_REVERSED ? last : first;
+        return {BRep_Tool::Pnt(TopExp::FirstVertex(edge, true)), curve->Value(start)};
+    }
+};
+
+TEST_F(CATG_WireTest, PutsABackwardRangeInOrderAsTheSecondSenseAsks)
+{
+    using enum CATSchema_Sense;
+    // A second sense of +1 swaps the vertices, so that the edge runs from 2 to 5; one of -1 reverses the curve, so
+    // that it runs from 5 to 2. A first sense of -1 then turns the edge round in the wire.
+    const std::array cases{std::tuple{Positive, Positive, 2.0}, std::tuple{Positive, Negative, 5.0},
+                           std::tuple{Negative, Positive, 5.0}, std::tuple{Negative, Negative, 2.0}};
+    for (const auto& [inWire, onCurve, startX] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(inWire) << static_cast<int>(onCurve));
+        const TopoDS_Edge edge = ConvertWithSenses(inWire, onCurve);
+        double first = 0;
+        double last = 0;
+        BRep_Tool::Range(edge, first, last);
+        EXPECT_LT(first, last);
+        const auto [vertex, onLine] = StartOf(edge);
+        EXPECT_THAT(vertex, IsAt(gp_Pnt(startX, 0, 0)));
+        EXPECT_THAT(onLine, IsAt(gp_Pnt(startX, 0, 0)));
+    }
+}
+
+} // namespace
+} // namespace tovan::test
