@@ -72,9 +72,10 @@ private:
     Measures ShowPart(const ModelData_Part& part, const Outline& outline)
     {
         Measures measures;
-        measures.myPlacedParts = 1;
-        if (ModelData_PolyRepresentation* meshes = part.PolyRepresentation())
+        if (ModelData_PolyRepresentation* meshes = part.PolyRepresentation()) {
+            measures.myPlacedParts = 1;
             measures.myMeshes = ShowMeshes(*meshes, outline, myTotals);
+        }
         return measures;
     }
 
