@@ -1,5 +1,6 @@
 #include "modelgen/CATModelG_InstanceValues.hxx"
 
+#include "CATRM/properties/CATRM_MarshalNames.hxx"
 #include "modelgen/CATModelG_ProductNames.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
@@ -56,7 +57,7 @@ std::optional<StoredPlacement> ReadPlacement(const CATSchema_SpecObject& object)
 
 bool CATModelG_IsInstanceVisible(const CATSchema_SpecObject& instance)
 {
-    const CATSchema_SpecValue* value = CATRM_FindNamedValue(instance, Names::Visibility);
+    const CATSchema_SpecValue* value = CATRM_FindNamedValue(instance, CATRM_MarshalNames::VisibilityValue);
     if (!value)
         return true;
     if (const bool* visible = value->As<bool>())
@@ -77,7 +78,7 @@ Base_UTF16String CATModelG_InstanceName(const CATSchema_SpecObject& instance)
 ModelData_AppearanceHandle CATModelG_InstanceAppearance(const CATSchema_SpecObject& instance,
                                                         ModelData_AppearanceRepository& appearances)
 {
-    const CATSchema_SpecValue* value = CATRM_FindNamedValue(instance, Names::Appearance);
+    const CATSchema_SpecValue* value = CATRM_FindNamedValue(instance, CATRM_MarshalNames::InstanceAppearanceValue);
     const auto* visual = value ? value->As<CATSchema_VisualProperty>() : nullptr;
     if (!visual || visual->mySecondOption == std::uint8_t(0) || !visual->myColor)
         return nullptr;

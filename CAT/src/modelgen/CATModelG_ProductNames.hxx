@@ -12,9 +12,7 @@ constexpr std::string_view RootMark = "IsRoot";
 //! The instances of a product.
 constexpr std::string_view InstanceList = "_Component";
 
-// Named values of an instance.
-constexpr std::string_view Visibility = "VPGlobal";
-constexpr std::string_view Appearance = "VPAsm";
+// The named values of an instance that say whether it is shown, and how, are among the marshalled names.
 
 constexpr std::string_view InstanceName = "_InstanceName";
 

@@ -16,10 +16,10 @@ namespace Names = CATModelG_ProductNames;
 //! Products nest no deeper than this; a deeper one is taken for a loop that the names do not show.
 constexpr std::size_t MaxProductDepth = 64;
 
-const CATBase_ProductModel* DocumentOf(const CATModelG_ProductStructureElement& element)
+Base_UTF16String DocumentOf(const CATModelG_ProductStructureElement& element)
 {
     const auto* assembly = dynamic_cast<const CATModelG_Assembly*>(&element);
-    return assembly ? assembly->myDocument : nullptr;
+    return assembly && assembly->myDocument ? assembly->myDocument->myFileName : Base_UTF16String();
 }
 
 } // namespace
@@ -42,7 +42,7 @@ std::size_t CATModelG_ElementKeyHash::operator()(const CATModelG_ElementKey& key
 {
     std::size_t hash = key.myKind.hash_code();
     boost::hash_combine(hash, Base_UTF16StringHash()(key.myName));
-    boost::hash_combine(hash, key.myDocument);
+    boost::hash_combine(hash, Base_UTF16StringHash()(key.myDocument));
     return hash;
 }
 

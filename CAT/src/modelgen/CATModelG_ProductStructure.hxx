@@ -84,7 +84,7 @@ using CATModelG_Part = CATModelG_File<CATBase_PartModel>;
 using CATModelG_CGR = CATModelG_File<CATBase_CGRModel>;
 
 //! What makes two elements the same, so that they become one element of the model: their kind, their name and,
-//! for an assembly, its document. Instances are never the same as another.
+//! for an assembly, the file of its document. Instances are never the same as another.
 struct CATModelG_ElementKey
 {
     explicit CATModelG_ElementKey(const CATModelG_ProductStructureElement& element);
@@ -93,7 +93,7 @@ struct CATModelG_ElementKey
 
     std::type_index myKind;
     Base_UTF16String myName;
-    const CATBase_ProductModel* myDocument;
+    Base_UTF16String myDocument;
 };
 
 struct CATModelG_ElementKeyHash
