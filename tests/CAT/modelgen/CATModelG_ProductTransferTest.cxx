@@ -52,17 +52,10 @@ std::vector<double> Translation(double x, double y, double z)
     return {1, 0, 0, 0, 1, 0, 0, 0, 1, x, y, z};
 }
 
-Bytes EmptyPart()
-{
-    PartDocument part;
-    part.myStreams = {{"CATPrtCont", FeatureStreamWriter().Data()}, {"CATProdCont", FeatureStreamWriter().Data()}};
-    return part.Write();
-}
-
 class ProductTransfer : public testing::Test
 {
 protected:
-    ProductTransfer() { myFolder.Save("Bolt.CATPart", EmptyPart()); }
+    ProductTransfer() { myFolder.Save("Bolt.CATPart", PartDocument().Write()); }
 
     //! The root assembly of the product, saved as C:\designs\Product.CATProduct.
     const ModelData_Assembly& Transfer(const ProductStream& stream)
