@@ -55,7 +55,10 @@ TEST(LinkPaths, ComparesTheStoredPathsAsWindowsTexts)
 TEST(LinkPaths, RewritesOnlyTheLinksOfAVault)
 {
     EXPECT_EQ(CATBase_RewriteLinkPath(R"(SMARTEAM://_STFILE_C:\vault\a.CATPart%VERS_3)"), R"(C:\vault\a.CATPart)");
-    EXPECT_EQ(CATBase_RewriteLinkPath(R"(C:\vault\a.CATPart)"), R"(C:\vault\a.CATPart)");
+    EXPECT_EQ(CATBase_RewriteLinkPath(R"(vault SMARTEAM://_STFILE_a%VERS_1%VERS_2)"), R"(a%VERS_1)");
+    for (const std::string unchanged :
+         {R"(C:\vault\a.CATPart)", R"(SMARTEAM://_STFILE_a.CATPart)", R"(%VERS_1 SMARTEAM://_STFILE_a.CATPart)"})
+        EXPECT_EQ(CATBase_RewriteLinkPath(unchanged), unchanged);
 }
 
 TEST(LinkPaths, FindsTheFileWhereTheProductWasMovedTo)

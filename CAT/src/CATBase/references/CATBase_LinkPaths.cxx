@@ -7,8 +7,6 @@
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/filesystem/operations.hpp>
 
-#include <regex>
-
 namespace tovan::internal {
 namespace {
 
@@ -131,9 +129,12 @@ std::string CATBase_RelativeToDocument(std::string_view linkPath, const CATBase_
 
 std::string CATBase_RewriteLinkPath(const std::string& storedPath)
 {
-    static const std::regex pattern(Names::DataManagementPattern.begin(), Names::DataManagementPattern.end());
-    std::smatch match;
-    return std::regex_search(storedPath, match, pattern) ? match[1].str() : storedPath;
+    const std::size_t begin = storedPath.find(Names::VaultFileBegin);
+    if (begin == std::string::npos)
+        return storedPath;
+    const std::size_t path = begin + Names::VaultFileBegin.size();
+    const std::size_t end = storedPath.rfind(Names::VaultFileEnd);
+    return end == std::string::npos || end < path ? storedPath : storedPath.substr(path, end - path);
 }
 
 } // namespace tovan::internal

@@ -4,8 +4,10 @@
 
 namespace tovan::internal::CATBase_ReferenceNames {
 
-//! The first group is the file's path in a data-management vault.
-constexpr std::string_view DataManagementPattern = "SMARTEAM://_STFILE_(.*)%VERS_";
+// A link into a data-management vault holds the file's path between these two, as in
+// "SMARTEAM://_STFILE_C:\vault\a.CATPart%VERS_3"; the path runs to the last end mark.
+constexpr std::string_view VaultFileBegin = "SMARTEAM://_STFILE_";
+constexpr std::string_view VaultFileEnd = "%VERS_";
 
 // The forms of Windows paths that name no drive or share the usual way.
 constexpr std::string_view UNCPrefix = R"(\\?\UNC\)";
