@@ -1,5 +1,8 @@
 #include "Totals.hxx"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tovan::inspect {
 
 void MeshMeasures::Add(const MeshMeasures& other, const ModelData_Transformation& placement)
@@ -12,9 +15,21 @@ void MeshMeasures::Add(const MeshMeasures& other, const ModelData_Transformation
     myMoment += centre * area;
 }
 
+void BodyMeasures::Add(const BodyMeasures& other, const ModelData_Transformation& placement)
+{
+    const double scale = std::abs(placement.ScaleFactor());
+    mySolids += other.mySolids;
+    myFaces += other.myFaces;
+    myInvalid += other.myInvalid;
+    myTolerance = std::max(myTolerance, other.myTolerance * scale);
+    myVolume += other.myVolume * scale * scale * scale;
+    myArea += other.myArea * scale * scale;
+}
+
 void Measures::Add(const Measures& other, const ModelData_Transformation& placement)
 {
     myPlacedParts += other.myPlacedParts;
+    myBodies.Add(other.myBodies, placement);
     myMeshes.Add(other.myMeshes, placement);
 }
 
@@ -24,12 +39,21 @@ std::ostream& operator<<(std::ostream& out, const Totals& totals)
     out << "total";
     out << " placed=" << measures.myPlacedParts;
     out << " missing=" << totals.myMissingFiles.size();
+    const BodyMeasures& bodies = measures.myBodies;
+    out << " failures=" << totals.myFailures;
+    out << " solids=" << bodies.mySolids;
+    out << " faces=" << bodies.myFaces;
+    out << " invalid=" << bodies.myInvalid;
+    out << " tolerance=" << bodies.myTolerance;
+    out << " volume=" << bodies.myVolume;
+    out << " area=" << bodies.myArea;
     const gp_XYZ meshCentre = measures.myMeshes.Centre();
     out << " triangles=" << measures.myMeshes.myTriangles;
     out << " mesh_area=" << measures.myMeshes.myArea;
     out << " mesh_centre=" << meshCentre.X() << ',' << meshCentre.Y() << ',' << meshCentre.Z();
     out << " mesh_colours=" << totals.myMeshColors.size();
     out << " read_seconds=" << totals.myReadSeconds;
+    out << " brep_seconds=" << totals.myBRepSeconds;
     return out;
 }
 

@@ -20,12 +20,25 @@ struct MeshMeasures
     gp_XYZ myMoment; //!< The sum of the triangles' centres, each weighted with its area.
 };
 
+struct BodyMeasures
+{
+    void Add(const BodyMeasures& other, const ModelData_Transformation& placement);
+
+    std::uint64_t mySolids = 0;
+    std::uint64_t myFaces = 0;
+    std::uint64_t myInvalid = 0; //!< bodies that are not valid
+    double myTolerance = 0.0;    //!< of the edges, mm
+    double myVolume = 0.0;
+    double myArea = 0.0;
+};
+
 //! The figures of an element that count once for each time it is placed.
 struct Measures
 {
     void Add(const Measures& other, const ModelData_Transformation& placement);
 
     std::uint64_t myPlacedParts = 0;
+    BodyMeasures myBodies;
     MeshMeasures myMeshes;
 };
 
@@ -35,7 +48,9 @@ struct Totals
     Measures myMeasures;
     std::unordered_set<Base_UTF16String, Base_UTF16StringHash> myMissingFiles;
     std::set<ModelData_Color> myMeshColors;
+    std::uint64_t myFailures = 0; //!< messages logged while bodies were made
     double myReadSeconds = 0.0;
+    double myBRepSeconds = 0.0;
 };
 
 std::ostream& operator<<(std::ostream& out, const Totals& totals);

@@ -91,6 +91,13 @@ private:
     bool Visit(const CATSchema_Body& entity) override { return Run(CATG_ConvertBody, entity); }
     bool Visit(const CATSchema_Lump& entity) override { return Run(CATG_ConvertLump, entity); }
     bool Visit(const CATSchema_Volume& entity) override { return Run(CATG_ConvertVolume, entity); }
+    bool Visit(const CATSchema_Shell& entity) override { return Run(CATG_ConvertShell, entity); }
+    bool Visit(const CATSchema_Face& entity) override { return Run(CATG_ConvertFace, entity); }
+    bool Visit(const CATSchema_Loop& entity) override { return Run(CATG_ConvertLoop, entity); }
+    bool Visit(const CATSchema_Edge& entity) override { return Run(CATG_ConvertEdge, entity); }
+    bool Visit(const CATSchema_Vertex& entity) override { return Run(CATG_ConvertVertex, entity); }
+    bool Visit(const CATSchema_VertexInVolume& entity) override { return Run(CATG_ConvertVertexInVolume, entity); }
+    bool Visit(const CATSchema_Wire& entity) override { return Run(CATG_ConvertWire, entity); }
 
     template <typename Converter, typename Entity>
     bool Run(Converter& convert, const Entity& entity)

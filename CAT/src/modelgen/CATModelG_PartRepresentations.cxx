@@ -1,5 +1,6 @@
 #include "modelgen/CATModelG_PartRepresentations.hxx"
 
+#include "modelgen/CATModelG_BRepRepresentationProvider.hxx"
 #include "modelgen/CATModelG_PolyRepresentationProviders.hxx"
 #include "modelgen/CATModelG_PropertyTableProvider.hxx"
 
@@ -17,6 +18,9 @@ void AddPolyRepresentation(std::shared_ptr<ModelData_PolyRepresentation::Provide
 
 void CATModelG_AddPartRepresentations(const CATModelG_ContextHandle& context, ModelData_Part& part)
 {
+    const auto bodies = Base_MakeHandle<ModelData_BRepRepresentation>();
+    bodies->AddProvider(std::make_shared<CATModelG_BRepRepresentationProvider>(context));
+    part.AddRepresentation(bodies);
     if (context->myPartModel->myTessellation)
         AddPolyRepresentation(std::make_shared<CATModelG_PartPolyRepresentationProvider>(context), part);
     part.AddProperties(CATModelG_MakePropertyTable(*context->myPartModel));

@@ -1,5 +1,6 @@
 #include <tovan/mesh/ModelData_PolyRepresentation.hxx>
 #include <tovan/model/ModelData_SceneGraph.hxx>
+#include <tovan/topology/ModelData_BRepRepresentation.hxx>
 
 namespace tovan {
 
@@ -9,6 +10,11 @@ ModelData_Instance::~ModelData_Instance() = default;
 ModelData_Assembly::~ModelData_Assembly() = default;
 
 ModelData_Part::ModelData_Part(Base_UTF16String name) : ModelData_SceneGraphElement(std::move(name)) {}
+
+void ModelData_Part::AddRepresentation(boost::intrusive_ptr<ModelData_BRepRepresentation> representation)
+{
+    myBRepRepresentation = std::move(representation);
+}
 
 void ModelData_Part::AddRepresentation(boost::intrusive_ptr<ModelData_PolyRepresentation> representation)
 {

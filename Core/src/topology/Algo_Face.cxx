@@ -2,8 +2,11 @@
 
 #include <Adaptor3d_CurveOnSurface.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAdaptor_Surface.hxx>
@@ -14,12 +17,21 @@
 #include <Geom_Plane.hxx>
 #include <Geom_SweptSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+
+#include <algorithm>
+#include <vector>
 
 namespace tovan::Algo_Face {
 namespace {
 
 //! A line in (u, v) whose direction is this close to an axis is an isoline.
 constexpr double IsolineSlope = 1e-10;
+
+//! A pcurve whose image lies farther than this from the edge's curve in space at equal parameters is resampled, mm.
+constexpr double StrayingGap = 0.01;
 
 template <typename Trimmed, typename Curve>
 Handle(Curve) Untrimmed(const Handle(Curve)& curve)
@@ -65,17 +77,187 @@ Handle(Geom_Curve) LiftExactly(const Handle(Geom2d_Curve)& pcurve, const Handle(
     return line && hasSimpleIsolines ? LiftIsoline(line->Lin2d(), *surface) : nullptr;
 }
 
-Handle(Geom_Curve) CurveOf(const TopoDS_Edge& edge)
+Handle(Geom_Curve) CurveOf(const TopoDS_Edge& edge, double& first, double& last)
 {
     TopLoc_Location location;
-    double first = 0;
-    double last = 0;
-    return BRep_Tool::Curve(edge, location, first, last);
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, location, first, last);
+    if (!curve || location.IsIdentity())
+        return curve;
+    return Handle(Geom_Curve)::DownCast(curve->Transformed(location.Transformation()));
 }
 
-bool IsSpline(const Handle(Geom_Curve)& curve)
+Handle(Geom_Curve) CurveOf(const TopoDS_Edge& edge)
 {
-    return curve->IsKind(STANDARD_TYPE(Geom_BSplineCurve));
+    double first = 0;
+    double last = 0;
+    return CurveOf(edge, first, last);
+}
+
+bool HasPCurve(const TopoDS_Edge& edge)
+{
+    const auto& representations = Handle(BRep_TEdge)::DownCast(edge.TShape())->Curves();
+    return std::ranges::any_of(representations, [](const Handle(BRep_CurveRepresentation)& representation) {
+        return representation->IsCurveOnSurface();
+    });
+}
+
+//! The largest distance between the image of \a pcurve and \a curve at equal parameters, at a few samples.
+double LargestGap(const Adaptor3d_Curve& image, const Geom_Curve& curve, double first, double last)
+{
+    constexpr int Samples = 16;
+    double largest = 0;
+    for (int index = 0; index <= Samples; ++index) {
+        const double parameter = first + (last - first) * index / Samples;
+        largest = std::max(largest, image.Value(parameter).Distance(curve.Value(parameter)));
+    }
+    return largest;
+}
+
+//! Where a pcurve's image comes nearest to a curve in space, and how fast the place moves along that curve.
+struct Foot
+{
+    double myParameter = 0;
+    gp_Pnt2d myPoint;
+    gp_Vec2d myVelocity;
+    double myGap = 0; //!< the distance between the curve and the image there
+};
+
+//! Resamples a pcurve at the points of its image nearest a curve in space.
+class PCurveResampler
+{
+public:
+    PCurveResampler(const Handle(Geom2d_Curve)& pcurve, const Handle(Geom_Surface)& surface, const Geom_Curve& curve,
+                    double tolerance)
+        : myPCurve(pcurve), myImage(new Geom2dAdaptor_Curve(pcurve), new GeomAdaptor_Surface(surface)), myCurve(curve),
+          myTolerance(tolerance), myFirst(pcurve->FirstParameter()), myLast(pcurve->LastParameter())
+    {}
+
+    Handle(Geom2d_BSplineCurve) Resample()
+    {
+        constexpr int Pieces = 8;
+        std::vector<Foot> feet{FootAt(myFirst)};
+        for (int index = 1; index <= Pieces; ++index) {
+            const double parameter = myFirst + (myLast - myFirst) * index / Pieces;
+            const Foot end = FootAt(parameter);
+            Refine(feet.back(), end, 0, feet);
+            feet.push_back(end);
+        }
+        return Join(feet);
+    }
+
+private:
+    static constexpr int MaxHalvings = 10;
+    static constexpr int NewtonSteps = 20;
+
+    //! Newton on the squared distance, from the equal parameter.
+    Foot FootAt(double parameter) const
+    {
+        const gp_Pnt target = myCurve.Value(parameter);
+        double onImage = parameter;
+        for (int iteration = 0; iteration < NewtonSteps; ++iteration) {
+            gp_Pnt point;
+            gp_Vec tangent;
+            myImage.D1(onImage, point, tangent);
+            const double speed = tangent.SquareMagnitude();
+            if (speed < Precision::SquareConfusion())
+                break;
+            const double move = gp_Vec(target, point).Dot(tangent) / speed;
+            onImage = std::clamp(onImage - move, myFirst, myLast);
+            if (std::abs(move) < Precision::PConfusion())
+                break;
+        }
+
+        Foot foot;
+        gp_Pnt point;
+        gp_Vec tangent;
+        myImage.D1(onImage, point, tangent);
+        gp_Pnt curvePoint;
+        gp_Vec curveTangent;
+        myCurve.D1(parameter, curvePoint, curveTangent);
+        const double speed = std::max(tangent.SquareMagnitude(), Precision::SquareConfusion());
+        const double rate = curveTangent.Dot(tangent) / speed;
+        gp_Vec2d pcurveTangent;
+        myPCurve->D1(onImage, foot.myPoint, pcurveTangent);
+        foot.myParameter = parameter;
+        foot.myVelocity = pcurveTangent * rate;
+        foot.myGap = point.Distance(curvePoint);
+        return foot;
+    }
+
+    static gp_Pnt2d HermiteMiddle(const Foot& start, const Foot& end)
+    {
+        const double length = end.myParameter - start.myParameter;
+        return gp_Pnt2d((start.myPoint.XY() + end.myPoint.XY()) / 2 +
+                        (start.myVelocity.XY() - end.myVelocity.XY()) * (length / 8));
+    }
+
+    //! Adds the feet between \a start and \a end that the error asks for.
+    void Refine(const Foot& start, const Foot& end, int depth, std::vector<Foot>& feet)
+    {
+        const double middle = (start.myParameter + end.myParameter) / 2;
+        const Foot foot = FootAt(middle);
+        const gp_Pnt2d estimate = HermiteMiddle(start, end);
+        const double error = myImage.GetSurface()->Value(estimate.X(), estimate.Y()).Distance(myCurve.Value(middle));
+        if (depth >= MaxHalvings || error <= myTolerance + 1.5 * foot.myGap)
+            return;
+        Refine(start, foot, depth + 1, feet);
+        feet.push_back(foot);
+        Refine(foot, end, depth + 1, feet);
+    }
+
+    //! Cubic Hermite pieces as one B-spline.
+    static Handle(Geom2d_BSplineCurve) Join(const std::vector<Foot>& feet)
+    {
+        const int pieces = static_cast<int>(feet.size()) - 1;
+        TColgp_Array1OfPnt2d poles(1, 3 * pieces + 1);
+        TColStd_Array1OfReal knots(1, pieces + 1);
+        TColStd_Array1OfInteger multiplicities(1, pieces + 1);
+        for (int index = 0; index <= pieces; ++index) {
+            knots(index + 1) = feet[index].myParameter;
+            multiplicities(index + 1) = index == 0 || index == pieces ? 4 : 3;
+            poles(3 * index + 1) = feet[index].myPoint;
+        }
+        for (int index = 0; index < pieces; ++index) {
+            const double third = (feet[index + 1].myParameter - feet[index].myParameter) / 3;
+            poles(3 * index + 2) = feet[index].myPoint.Translated(feet[index].myVelocity * third);
+            poles(3 * index + 3) = feet[index + 1].myPoint.Translated(-feet[index + 1].myVelocity * third);
+        }
+        return new Geom2d_BSplineCurve(poles, knots, multiplicities, 3);
+    }
+
+    Handle(Geom2d_Curve) myPCurve;
+    Adaptor3d_CurveOnSurface myImage;
+    const Geom_Curve& myCurve;
+    double myTolerance;
+    double myFirst;
+    double myLast;
+};
+
+//! A later pcurve at the range of the first, resampled if it strays from the curve in space.
+Handle(Geom2d_Curve) FitToEdge(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve,
+                               const Handle(Geom_Surface)& surface, double tolerance)
+{
+    double first = 0;
+    double last = 0;
+    BRep_Tool::Range(edge, first, last);
+    Handle(Geom2d_Curve) ranged = pcurve;
+    if (std::abs(pcurve->FirstParameter() - first) > Precision::PConfusion() ||
+        std::abs(pcurve->LastParameter() - last) > Precision::PConfusion()) {
+        GeomLib::SameRange(Precision::PConfusion(), pcurve, pcurve->FirstParameter(), pcurve->LastParameter(), first,
+                           last, ranged);
+        if (!ranged)
+            return pcurve;
+        if (!ranged->IsKind(STANDARD_TYPE(Geom2d_TrimmedCurve)))
+            ranged = new Geom2d_TrimmedCurve(ranged, first, last);
+    }
+
+    const Handle(Geom_Curve) curve = CurveOf(edge);
+    if (!curve)
+        return ranged;
+    const Adaptor3d_CurveOnSurface image(new Geom2dAdaptor_Curve(ranged), new GeomAdaptor_Surface(surface));
+    if (LargestGap(image, *curve, first, last) <= StrayingGap)
+        return ranged;
+    return PCurveResampler(ranged, surface, *curve, tolerance).Resample();
 }
 
 } // namespace
@@ -90,25 +272,32 @@ bool HasCurve(const TopoDS_Edge& edge)
     return !CurveOf(edge).IsNull();
 }
 
-void AddPCurve(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve, const Handle(Geom_Surface)& surface)
+void AddPCurve(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve, const Handle(Geom_Surface)& surface,
+               double tolerance)
 {
+    const BRep_Builder builder;
+    if (HasPCurve(edge)) {
+        const Handle(Geom2d_Curve) fitted = FitToEdge(edge, pcurve, surface, tolerance);
+        builder.UpdateEdge(edge, Untrimmed<Geom2d_TrimmedCurve>(fitted), surface, {}, 0.0);
+        builder.Range(edge, surface, {}, fitted->FirstParameter(), fitted->LastParameter());
+        builder.SameParameter(edge, false);
+        return;
+    }
+
     const Handle(Geom2d_Curve) basis = Untrimmed<Geom2d_TrimmedCurve>(pcurve);
     const double first = pcurve->FirstParameter();
     const double last = pcurve->LastParameter();
-
-    const BRep_Builder builder;
     builder.UpdateEdge(edge, basis, surface, {}, 0.0);
     builder.Range(edge, surface, {}, first, last);
     builder.SameRange(edge, false);
     builder.SameParameter(edge, false);
-
-    const Handle(Geom_Curve) present = CurveOf(edge);
-    if (present && !IsSpline(present))
+    if (HasCurve(edge))
         return;
-    const Handle(Geom_Curve) image = LiftExactly(basis, surface);
-    if (image && (!present || !IsSpline(image))) {
+    if (const Handle(Geom_Curve) image = LiftExactly(basis, surface)) {
         builder.UpdateEdge(edge, image, 0.0);
         builder.Range(edge, first, last, true);
+        builder.SameRange(edge, true);
+        builder.SameParameter(edge, true);
     }
 }
 

@@ -52,15 +52,24 @@ std::vector<double> Translation(double x, double y, double z)
     return {1, 0, 0, 0, 1, 0, 0, 0, 1, x, y, z};
 }
 
+//! A product of no instances, which stands for a component that the reader can read.
+Bytes BoltProduct()
+{
+    ProductStream stream;
+    stream.AddProduct("Bolt", {}, true);
+    return ProductDocument{stream.Data()}.Write();
+}
+
 class ProductTransfer : public testing::Test
 {
 protected:
-    ProductTransfer() { myFolder.Save("Bolt.CATPart", PartDocument().Write()); }
+    ProductTransfer() { myFolder.Save("Bolt.CATProduct", BoltProduct()); }
 
-    //! The root assembly of the product, saved as C:\designs\Product.CATProduct.
+    //! The root assembly of the product, saved as C:\designs\Product.CATProduct; its Nut.CATPart is missing.
     const ModelData_Assembly& Transfer(const ProductStream& stream)
     {
-        ProductDocument product{stream.Data(), {{R"(C:\designs\Bolt.CATPart)"}, {R"(C:\designs\Nut.CATPart)"}}};
+        ProductDocument product{stream.Data(),
+                                {{R"(C:\designs\Bolt.CATProduct)", "CATProduct"}, {R"(C:\designs\Nut.CATPart)"}}};
         myPath = myFolder.Save("Product.CATProduct", product.Write());
         EXPECT_TRUE(myReader.ReadFile(myPath));
         EXPECT_TRUE(myReader.Transfer(myModel));
@@ -87,7 +96,7 @@ protected:
     ModelData_Model myModel;
 };
 
-TEST_F(ProductTransfer, PlacesOnePartForEachFileHoweverOftenItIsPlaced)
+TEST_F(ProductTransfer, PlacesOneElementForEachFileHoweverOftenItIsPlaced)
 {
     ProductStream stream;
     const FeatureLink bolt = FeatureLink::ToDocument(BoltDocument);
@@ -104,11 +113,13 @@ TEST_F(ProductTransfer, PlacesOnePartForEachFileHoweverOftenItIsPlaced)
     const auto& instances = root.Instances();
     EXPECT_EQ(instances[0]->Reference(), instances[1]->Reference());
     EXPECT_EQ(instances[0]->Reference()->Name().ToUTF8(), "Bolt");
+    EXPECT_THAT(PropertiesOf(*instances[0]->Reference()),
+                ElementsAre(ModelData_Property{"Name", Base_UTF16String("Bolt")}));
     EXPECT_EQ(instances[0]->Transformation().Form(), gp_Identity);
     EXPECT_TRUE(instances[1]->Transformation().TranslationPart().IsEqual(gp_XYZ(10, 20, 30), 0.0));
 
     // The missing part still has its element, with no name, and is reported under its instance.
-    EXPECT_TRUE(instances[2]->Reference()->Name().IsEmpty());
+    EXPECT_TRUE(dynamic_cast<const ModelData_Part&>(*instances[2]->Reference()).Name().IsEmpty());
     EXPECT_THAT(
         myReader.UnresolvedComponents(),
         ElementsAre(Pair(Base_Handle(instances[2]), ElementsAre(Base_UTF16String(R"(C:\designs\Nut.CATPart)")))));

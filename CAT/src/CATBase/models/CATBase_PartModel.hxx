@@ -1,11 +1,13 @@
 #pragma once
 
+#include "CATBase/models/CATBase_BrpGraph.hxx"
 #include "CATBase/models/CATBase_Model.hxx"
 #include "CATBase/models/CATBase_PMIData.hxx"
 #include "schema/CATSchema_EntityTable.hxx"
 #include "tessellation/records/CATCGRSchema_Entity.hxx"
 
 #include <array>
+#include <deque>
 
 namespace tovan::internal {
 
@@ -29,6 +31,10 @@ public:
     CATSchema_EntityTable myEntities;            //!< All solid-modeller entities; owns those below.
     std::vector<const CATSchema_Body*> myBodies; //!< In the order in which the part lists them, each once.
     TrailerValues myTrailerValues{};
+
+    // Which features made which entities. The records do not move, so that they can point at each other.
+    std::deque<CATBase_BrpEntry> myBrpEntries;
+    std::deque<CATBase_BrpObject> myBrpObjects;
 };
 
 } // namespace tovan::internal

@@ -7,6 +7,9 @@
 #include "CATRM/parsers/CATRM_DocumentNames.hxx"
 #include "CATRM/parsers/CATRM_DocumentOpening.hxx"
 #include "CATRM/properties/CATRM_PropertyEntities.hxx"
+#include "CATRM/solid/CATRM_BodyList.hxx"
+#include "CATRM/solid/CATRM_CGMStream.hxx"
+#include "CATRM/solid/CATRM_RecordIndex.hxx"
 #include "tessellation/reading/CATRM_CGRContent.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
@@ -34,10 +37,13 @@ public:
         myPartModel->myStorageProperties = CATRM_ReadDocumentProperty(myStorages, Names::PartStorage);
         myReadPMI = ReadPMIStreams();
         ReadFeatureStreams();
+        ReadSolids(progress);
 
         if (progress.WasCanceled())
             return nullptr;
 
+        CATRM_ReadRecordIndex(CATRM_MakeView(Stream(Names::RecordIndexStorage), "record index"), *myPartModel);
+        CATRM_CollectBodies(CATRM_MakeView(Stream(Names::BodyListStorage), "body list"), *myPartModel);
         ReadTessellation();
         return std::move(myPartModel);
     }
@@ -72,6 +78,19 @@ private:
         part.myObjects = ReadSpecStream(Names::MainFeatureStorage, CATRM_SpecSelection::Everything);
         part.myFeatureObjects = ReadSpecStream(Names::ProductFeatureStorage, CATRM_SpecSelection::Definitions);
         part.myPropertyEntities = CATRM_ReadPropertyEntities(part.myFeatureObjects, part.myObjects);
+    }
+
+    void ReadSolids(const Base_ProgressStatus& progress)
+    {
+        const CATRM_StreamBytes stream = Stream(Names::SolidModellerStorage);
+        const CATRM_CGMRecordReport report =
+            CATRM_CGMParseStream(CATRM_MakeView(stream, "solid-modeller stream"), *myPartModel, progress);
+        if (!report.myLeftovers.empty()) {
+            const CATRM_CGMLeftover& first = report.myLeftovers.front();
+            Base_LogError(myPartModel->myFileName + ": " + std::to_string(report.myLeftovers.size()) +
+                          " solid-modeller records are longer than their layouts, the first of type " +
+                          std::to_string(first.myType) + " and ID " + std::to_string(first.myID));
+        }
     }
 
     //! The part keeps its solids, whatever is wrong with its meshes.

@@ -1,13 +1,31 @@
 #include "geometry/topology/CATG_Topology.hxx"
 
+#include <tovan/geometry/BaseGGeom_MDGeometry.hxx>
+
 #include <BRep_Builder.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 
 namespace tovan::internal {
 namespace {
 
 constexpr std::string_view BodyLinkFailure = "CATIA Body linked object conversion failed";
+
+//! Whether the transformer of the face's surface turns the surface's normal over. The face has pasted the surface.
+bool IsOnReversedSurface(const CATSchema_Face& face, Base_GDriverContext& context)
+{
+    const auto surface = CATG_PasteChild<BaseGGeom_MDSurface>(context, face.FindFirstLinked<CATSchema_Surface>());
+    return surface && surface->myTransformer.myReversed;
+}
+
+//! The face converter has made the face reversed for a sense of -1 against its surface, and has reversed its wires on
+//! a reversed surface; here the orientation is set anew from the sense in the shell alone.
+TopAbs_Orientation OrientationInShell(CATSchema_Sense sense, bool isOnReversedSurface)
+{
+    const bool isForward = (sense == CATSchema_Sense::Negative) != isOnReversedSurface;
+    return isForward ? TopAbs_FORWARD : TopAbs_REVERSED;
+}
 
 } // namespace
 
@@ -44,6 +62,28 @@ CATG_Shape CATG_ConvertVolume(const CATSchema_Volume& volume, Base_GDriverContex
             builder.Add(solid, shell->Shape());
     }
     return new TopoDS_HShape(solid);
+}
+
+CATG_Shape CATG_ConvertShell(const CATSchema_Shell& shell, Base_GDriverContext& context)
+{
+    const BRep_Builder builder;
+    TopoDS_Shell result;
+    builder.MakeShell(result);
+    for (std::size_t index = 0; index < shell.myReferences.size(); ++index) {
+        const auto* face = shell.Link<CATSchema_Face>(index);
+        if (!face)
+            continue;
+        const CATG_Shape converted =
+            CATG_PasteChild<TopoDS_HShape>(context, face, "CATIA Shell linked object conversion failed");
+        if (!converted)
+            continue;
+        TopoDS_Shape oriented = converted->Shape();
+        const TopAbs_Orientation orientation = oriented.Orientation();
+        if (index < shell.mySenses.size() && (orientation == TopAbs_FORWARD || orientation == TopAbs_REVERSED))
+            oriented.Orientation(OrientationInShell(shell.mySenses[index], IsOnReversedSurface(*face, context)));
+        builder.Add(result, oriented);
+    }
+    return new TopoDS_HShape(result);
 }
 
 } // namespace tovan::internal

@@ -7,6 +7,7 @@
 
 namespace tovan {
 
+class ModelData_BRepRepresentation;
 class ModelData_PolyRepresentation;
 
 //! A placement. Its translation is in millimetres.
@@ -44,11 +45,16 @@ public:
     explicit ModelData_Part(Base_UTF16String name);
     ~ModelData_Part() override;
 
+    //! Null when the part has no bodies.
+    ModelData_BRepRepresentation* BRepRepresentation() const { return myBRepRepresentation.get(); }
+    void AddRepresentation(boost::intrusive_ptr<ModelData_BRepRepresentation> representation);
+
     //! Null when the part has no meshes.
     ModelData_PolyRepresentation* PolyRepresentation() const { return myPolyRepresentation.get(); }
     void AddRepresentation(boost::intrusive_ptr<ModelData_PolyRepresentation> representation);
 
 private:
+    boost::intrusive_ptr<ModelData_BRepRepresentation> myBRepRepresentation;
     boost::intrusive_ptr<ModelData_PolyRepresentation> myPolyRepresentation;
 };
 

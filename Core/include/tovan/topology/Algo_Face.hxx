@@ -17,10 +17,11 @@ TOVAN_CORE_API Handle(Geom_Surface) CopySurface(const Handle(Geom_Surface)& surf
 TOVAN_CORE_API bool HasCurve(const TopoDS_Edge& edge);
 
 //! Stores the bounded \a pcurve, which runs from the edge's start to its end, as the edge's curve on \a surface.
-//! Where its image in space is known exactly, that becomes the edge's curve, unless it has one as simple.
-//! Each pcurve keeps its own parameter until Algo_Shape::FixShape brings them together.
+//! The first pcurve of an edge fixes its range and, where its image in space is known exactly, gives it its curve in
+//! space. A later one is brought to that range, and if it then strays from the curve in space at equal parameters, it
+//! is sampled anew at the points nearest that curve, within \a tolerance plus the true gap.
 TOVAN_CORE_API void AddPCurve(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve,
-                              const Handle(Geom_Surface)& surface);
+                              const Handle(Geom_Surface)& surface, double tolerance);
 
 //! The image in space of \a pcurve, with the same parameter; null when none can be made.
 //! Only on a plane may the pcurve be endless.

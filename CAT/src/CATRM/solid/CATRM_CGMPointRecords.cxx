@@ -1,0 +1,147 @@
+#include "CATRM/solid/CATRM_CGMRecordBodies.hxx"
+
+namespace tovan::internal {
+namespace {
+
+constexpr std::uint8_t LeadingLinkBit = 0x80;
+constexpr std::size_t LinksWithModeBits = 3;
+
+// How a compact point on edge curves gives its parameter on one link.
+enum class Mode : std::uint8_t
+{
+    Stored,
+    CurveStart,
+    CurveEnd
+};
+
+Mode ModeOfLink(CATRM_CGMFieldReader& fields, std::uint8_t lead, std::size_t link)
+{
+    if (link >= LinksWithModeBits) {
+        const std::uint8_t mode = fields.Byte();
+        return mode == 1 ? Mode::CurveStart : mode == 2 ? Mode::CurveEnd : Mode::Stored;
+    }
+    const int shift = 4 - 2 * static_cast<int>(link);
+    if ((lead >> (shift + 1)) & 1)
+        return Mode::CurveStart;
+    return ((lead >> shift) & 1) ? Mode::CurveEnd : Mode::Stored;
+}
+
+CATSchema_CurveParameter ReadCurveParameter(CATRM_CGMFieldReader& fields)
+{
+    CATSchema_CurveParameter parameter;
+    parameter.myLocal = fields.Double();
+    parameter.mySpan = fields.DecodeSigned();
+    return parameter;
+}
+
+//! The parameter on link \a index. A record that is not read leaves its link null: its parameter is read and dropped.
+CATSchema_CurveParameter ReadCompactParameter(CATRM_CGMFieldReader& fields, std::uint8_t lead, std::size_t index)
+{
+    const CATSchema_Entity* link = fields.StoredLinks()[index];
+    const auto* curve = link ? link->As<CATSchema_Curve>() : nullptr;
+    switch (ModeOfLink(fields, lead, index)) {
+    case Mode::CurveStart:
+        return curve ? curve->FirstParameter() : CATSchema_CurveParameter{};
+    case Mode::CurveEnd:
+        return curve ? curve->LastParameter() : CATSchema_CurveParameter{};
+    case Mode::Stored:
+        break;
+    }
+    CATSchema_CurveParameter parameter;
+    parameter.myLocal = fields.Double();
+    if (!link || !(link->Is<CATSchema_PLine>() || link->Is<CATSchema_PCircle>()))
+        parameter.mySpan = fields.DecodeSigned();
+    return parameter;
+}
+
+void ReadCompactPoint(CATRM_CGMFieldReader& fields, CATSchema_PointOnEdgeCurve& point)
+{
+    const std::uint8_t lead = fields.Byte();
+    const auto links = fields.StoredLinks();
+    const bool hasLeadingLink = (lead & LeadingLinkBit) != 0;
+    point.myLeadingLink = hasLeadingLink && !links.empty() && links.front();
+    point.myParameters.reserve(links.size());
+    for (std::size_t i = hasLeadingLink ? 1 : 0; i < links.size(); ++i) {
+        const CATSchema_CurveParameter parameter = ReadCompactParameter(fields, lead, i);
+        if (links[i])
+            point.myParameters.push_back(parameter);
+    }
+}
+
+void ReadLawHeader(CATRM_CGMFieldReader& fields, CATSchema_Law& law)
+{
+    law.myParameters = fields.Doubles(fields.Count(fields.DecodeSigned(), sizeof(double)));
+    fields.Decode32();
+    if (fields.Decode32() == 1) {
+        fields.Decode32();
+        fields.Decode32();
+        fields.Decode32();
+    }
+}
+
+void SkipCodes(CATRM_CGMFieldReader& fields, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        fields.Decode32();
+}
+
+} // namespace
+
+void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_CartesianPoint& point)
+{
+    point.myPoint = fields.Vector3d();
+}
+
+void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_PointOnCurve& point)
+{
+    point.myParameter = ReadCurveParameter(fields);
+}
+
+void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_PointOnSurface& point)
+{
+    fields.Read(point.myU, point.myV);
+}
+
+void CATRM_ReadRecordBody(CATRM_CGMFieldReader&, CATSchema_MacroPoint&) {}
+
+//! The parameters pair with the references as stored, so a reference to a record that is not read has one too.
+void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_PointOnEdgeCurve& point)
+{
+    if (fields.Has(CATRM_CGMLayout::CompactPoints))
+        return ReadCompactPoint(fields, point);
+    const auto links = fields.StoredLinks();
+    const std::size_t count = fields.Has(CATRM_CGMLayout::LinkedParameterCount) ? links.size() : fields.Compact();
+    point.myParameters.reserve(fields.Count(count, sizeof(double)));
+    for (std::size_t i = 0; i < count; ++i) {
+        const CATSchema_CurveParameter parameter = ReadCurveParameter(fields);
+        if (i >= links.size() || links[i])
+            point.myParameters.push_back(parameter);
+    }
+}
+
+void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_ConstantLaw& law)
+{
+    ReadLawHeader(fields, law);
+    fields.Read(law.myValues[0], law.myValues[1]);
+}
+
+void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_LinearLaw& law)
+{
+    ReadLawHeader(fields, law);
+    fields.Read(law.myValues[0], law.myValues[1], law.myValues[2]);
+}
+
+void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_SplineLaw& law)
+{
+    ReadLawHeader(fields, law);
+    const std::size_t count = law.myParameters.size();
+    law.myFirstValues = fields.Doubles(count);
+    law.mySecondValues = fields.Doubles(count);
+    SkipCodes(fields, count);
+    fields.Decode32();
+    fields.Double();
+    law.myThirdValues = fields.Doubles(count);
+    SkipCodes(fields, count);
+}
+
+} // namespace tovan::internal

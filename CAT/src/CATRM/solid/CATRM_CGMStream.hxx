@@ -1,0 +1,13 @@
+#pragma once
+
+#include "CATBase/models/CATBase_PartModel.hxx"
+#include "CATRM/solid/CATRM_CGMEntityBuilding.hxx"
+
+namespace tovan::internal {
+
+//! Reads the solid-modeller stream of a part into its entities and its trailer values.
+//! \throws CATRM_InvalidSource
+CATRM_CGMRecordReport CATRM_CGMParseStream(Base_ByteView stream, CATBase_PartModel& part,
+                                           const Base_ProgressStatus& progress);
+
+} // namespace tovan::internal

@@ -1,0 +1,37 @@
+#include "modelgen/CATModelG_BRepRepresentationProvider.hxx"
+
+#include "geometry/CATG_DriverDispatcher.hxx"
+#include "geometry/CATG_Generator.hxx"
+#include "modelgen/CATModelG_BodySelection.hxx"
+
+#include <tovan/topology/Algo_Shape.hxx>
+
+#include <TopoDS_HShape.hxx>
+
+namespace tovan::internal {
+
+void CATModelG_BRepRepresentationProvider::Provide(ModelData_BRepRepresentation& target,
+                                                   const Base_ProgressStatus& progress)
+{
+    if (progress.WasCanceled())
+        return;
+    const CATBase_PartModel& part = *myContext->myPartModel;
+    Base_ProgressScope scope(progress);
+    const auto bodies = CATModelG_SelectBodiesToConvert(part, myContext->myParameters.ImportCurvesAndPoints());
+    scope.SetRange(0.0f, static_cast<float>(bodies.size()));
+
+    for (const CATSchema_Body* body : bodies) {
+        if (progress.WasCanceled())
+            return;
+        const Base_ProgressScope bodyScope(scope, 1.0f);
+        Base_GeneratorV2 generator = CATG_MakeGeneratorContext(part.Tolerance());
+        generator.ProgressStatus() = progress;
+        Base_GDriverContext context(generator);
+        if (const auto shape = CATG_PasteChild<TopoDS_HShape>(context, body))
+            target.Add(Algo_Shape::FixShape(shape->Shape(), part.Tolerance()));
+        else
+            CATG_AddFailMessage(context, body, "Failed to convert CATIA body");
+    }
+}
+
+} // namespace tovan::internal

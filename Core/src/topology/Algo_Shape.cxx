@@ -1,0 +1,177 @@
+#include <tovan/topology/Algo_Shape.hxx>
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepLib.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom2d_Line.hxx>
+#include <ShapeFix_Shape.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+
+#include <optional>
+#include <vector>
+
+namespace tovan::Algo_Shape {
+namespace {
+
+//! What the repair of an invalid body may do to tolerances, mm.
+constexpr double LeastTolerance = 1e-7;
+constexpr double GreatestTolerance = 1.0;
+
+//! A gap in (u, v) closes with an edge of its own only if it would be this many times the vertex's tolerance at a
+//! regular point of the surface, while its image stays within that tolerance.
+constexpr double PoleGapFactor = 10;
+
+struct EdgeEnds
+{
+    gp_Pnt2d myStart;
+    gp_Pnt2d myEnd;
+};
+
+//! The ends of the edge's pcurve on the face, in the direction in which the edge runs.
+std::optional<EdgeEnds> EndsOnFace(const TopoDS_Edge& edge, const TopoDS_Face& face)
+{
+    double first = 0;
+    double last = 0;
+    const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+    if (!pcurve)
+        return std::nullopt;
+    const gp_Pnt2d atFirst = pcurve->Value(first);
+    const gp_Pnt2d atLast = pcurve->Value(last);
+    if (edge.Orientation() == TopAbs_REVERSED)
+        return EdgeEnds{atLast, atFirst};
+    return EdgeEnds{atFirst, atLast};
+}
+
+//! Whether the line between two points in (u, v) is a pole or an apex: its image stays at \a point.
+bool IsSingular(const Geom_Surface& surface, const gp_Pnt2d& from, const gp_Pnt2d& to, const gp_Pnt& point,
+                double tolerance)
+{
+    constexpr int Samples = 4;
+    for (int index = 0; index <= Samples; ++index) {
+        const gp_XY uv = from.XY() + (to.XY() - from.XY()) * (static_cast<double>(index) / Samples);
+        if (surface.Value(uv.X(), uv.Y()).Distance(point) > tolerance)
+            return false;
+    }
+    gp_Pnt middle;
+    gp_Vec alongU;
+    gp_Vec alongV;
+    const gp_XY uv = (from.XY() + to.XY()) / 2;
+    surface.D1(uv.X(), uv.Y(), middle, alongU, alongV);
+    const double speed = std::max(alongU.Magnitude(), alongV.Magnitude());
+    return from.Distance(to) * speed > PoleGapFactor * tolerance;
+}
+
+TopoDS_Edge MakeDegenerateEdge(const TopoDS_Face& face, const gp_Pnt2d& from, const gp_Pnt2d& to,
+                               const TopoDS_Vertex& vertex)
+{
+    const BRep_Builder builder;
+    TopoDS_Edge edge;
+    builder.MakeEdge(edge);
+    builder.UpdateEdge(edge, new Geom2d_Line(from, gp_Dir2d(to.XY() - from.XY())), face, BRep_Tool::Tolerance(vertex));
+    builder.Range(edge, face, 0, from.Distance(to));
+    builder.Degenerated(edge, true);
+    builder.Add(edge, vertex.Oriented(TopAbs_FORWARD));
+    builder.Add(edge, vertex.Oriented(TopAbs_REVERSED));
+    return edge;
+}
+
+//! Gives the wire an edge wherever two of its edges meet at a vertex but their pcurves end apart at a pole. The
+//! edges are in the order in which they follow one another.
+void AddDegenerateEdges(const TopoDS_Wire& wire, const TopoDS_Face& face)
+{
+    std::vector<TopoDS_Edge> edges;
+    for (TopoDS_Iterator iterator(wire); iterator.More(); iterator.Next())
+        edges.push_back(TopoDS::Edge(iterator.Value()));
+    const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    std::vector<TopoDS_Edge> added;
+    for (std::size_t index = 0; index < edges.size(); ++index) {
+        const TopoDS_Edge& edge = edges[index];
+        const TopoDS_Edge& next = edges[(index + 1) % edges.size()];
+        const TopoDS_Vertex vertex = TopExp::LastVertex(edge, true);
+        const auto ends = EndsOnFace(edge, face);
+        const auto nextEnds = EndsOnFace(next, face);
+        if (vertex.IsNull() || !vertex.IsSame(TopExp::FirstVertex(next, true)) || !ends || !nextEnds)
+            continue;
+        if (IsSingular(*surface, ends->myEnd, nextEnds->myStart, BRep_Tool::Pnt(vertex), BRep_Tool::Tolerance(vertex)))
+            added.push_back(MakeDegenerateEdge(face, ends->myEnd, nextEnds->myStart, vertex));
+    }
+    if (added.empty())
+        return;
+    TopoDS_Wire open = wire;
+    open.Free(true);
+    for (const TopoDS_Edge& edge : added)
+        BRep_Builder().Add(open, edge);
+    open.Free(false);
+}
+
+void AddDegenerateEdges(const TopoDS_Shape& shape)
+{
+    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face face = TopoDS::Face(faces.Current().Oriented(TopAbs_FORWARD));
+        for (TopoDS_Iterator wires(face); wires.More(); wires.Next()) {
+            if (wires.Value().ShapeType() == TopAbs_WIRE)
+                AddDegenerateEdges(TopoDS::Wire(wires.Value()), face);
+        }
+    }
+}
+
+//! The solid with its shells turned round if it encloses a negative volume.
+TopoDS_Shape Outward(const TopoDS_Shape& solid)
+{
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(solid, properties);
+    if (properties.Mass() >= 0)
+        return solid;
+    const BRep_Builder builder;
+    TopoDS_Solid turned;
+    builder.MakeSolid(turned);
+    for (TopoDS_Iterator shells(solid); shells.More(); shells.Next())
+        builder.Add(turned, shells.Value().Reversed());
+    return turned;
+}
+
+TopoDS_Shape WithOutwardSolids(const TopoDS_Shape& shape)
+{
+    if (shape.ShapeType() == TopAbs_SOLID)
+        return Outward(shape);
+    if (shape.ShapeType() != TopAbs_COMPOUND)
+        return shape;
+    const BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (TopoDS_Iterator children(shape); children.More(); children.Next())
+        builder.Add(compound, WithOutwardSolids(children.Value()));
+    return compound;
+}
+
+TopoDS_Shape Repaired(const TopoDS_Shape& shape, double tolerance)
+{
+    const Handle(ShapeFix_Shape) fix = new ShapeFix_Shape(shape);
+    fix->SetPrecision(tolerance);
+    fix->SetMinTolerance(LeastTolerance);
+    fix->SetMaxTolerance(GreatestTolerance);
+    fix->Perform();
+    return fix->Shape();
+}
+
+} // namespace
+
+TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance)
+{
+    AddDegenerateEdges(shape);
+    BRepLib::BuildCurves3d(shape, tolerance);
+    BRepLib::SameParameter(shape, tolerance);
+    BRepLib::UpdateTolerances(shape);
+    const TopoDS_Shape outward = WithOutwardSolids(shape);
+    if (BRepCheck_Analyzer(outward).IsValid())
+        return outward;
+    return Repaired(outward, tolerance);
+}
+
+} // namespace tovan::Algo_Shape

@@ -1,0 +1,58 @@
+#include "CATBase/CATBase_Exception.hxx"
+#include "CATRM/container/CATRM_MappedDocument.hxx"
+#include "CATRM/container/CATRM_StorageMap.hxx"
+#include "CATRM/parsers/CATRM_DocumentNames.hxx"
+#include "CATRM/solid/CATRM_BodyList.hxx"
+#include "CATRM/solid/CATRM_CGMStream.hxx"
+#include "CATRM/solid/CATRM_RecordIndex.hxx"
+#include "support/Corpus.hxx"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace tovan::test {
+namespace {
+
+using namespace internal;
+namespace Names = CATRM_DocumentNames;
+
+TEST(CGMCorpus, EveryRecordOfEveryRealPartIsReadToItsLastByte)
+{
+    SKIP_WITHOUT_CORPUS();
+    std::size_t parts = 0;
+    std::size_t bodies = 0;
+    std::size_t records = 0;
+    std::size_t indexRecords = 0;
+    std::map<std::uint16_t, std::size_t> leftoversByType;
+    for (const CorpusDocument& document : CorpusDocuments(".CATPart")) {
+        if (!document.IsReadable())
+            continue;
+        SCOPED_TRACE(document.myPath);
+        const CATRM_MappedDocument file = CATRM_MapFile(document.myPath);
+        const CATRM_StorageMap storages = CATRM_MapStorages(file.myView);
+        const CATRM_StreamBytes stream = CATRM_ReadNamedStream(storages, Names::SolidModellerStorage);
+        CATBase_PartModel part;
+        const CATRM_CGMRecordReport report =
+            CATRM_CGMParseStream(CATRM_MakeView(stream, "stream"), part, Base_ProgressStatus());
+        CATRM_ReadRecordIndex(CATRM_MakeView(CATRM_ReadNamedStream(storages, Names::RecordIndexStorage), "index"),
+                              part);
+        indexRecords += part.myBrpEntries.size() + part.myBrpObjects.size();
+        CATRM_CollectBodies(CATRM_MakeView(CATRM_ReadNamedStream(storages, Names::BodyListStorage), "list"), part);
+        for (const CATRM_CGMLeftover& leftover : report.myLeftovers) {
+            ADD_FAILURE() << "record " << leftover.myID << " of type " << leftover.myType << " leaves "
+                          << leftover.myUnreadBytes << " bytes";
+            ++leftoversByType[leftover.myType];
+        }
+        ++parts;
+        bodies += part.myBodies.size();
+        records += report.myReadCount;
+    }
+    std::cout << parts << " parts, " << bodies << " bodies, " << records << " records read, " << indexRecords
+              << " records in the indices\n";
+    for (const auto& [type, count] : leftoversByType)
+        std::cout << "type " << type << ": " << count << " records not read to the end\n";
+}
+
+} // namespace
+} // namespace tovan::test
