@@ -71,6 +71,34 @@ BodyMeasures Measure(const TopoDS_Shape& body)
     return measures;
 }
 
+//! The name, appearance and properties of a body or of a lump in it.
+void ShowAttributes(const ModelData_SubshapeAttributes& attributes, const Outline& outline)
+{
+    if (!attributes.myName.IsEmpty())
+        outline.Line("name ", Quoted(attributes.myName));
+    ShowAppearance(attributes.myAppearance, outline);
+    ShowProperties(attributes.myTable.get(), outline);
+}
+
+const ModelData_SubshapeAttributes* FindAttributes(const ModelData_BRepRepresentation& representation,
+                                                   const TopoDS_Shape& shape)
+{
+    const auto found = representation.SubshapeAttributes().find(shape);
+    return found == representation.SubshapeAttributes().end() ? nullptr : &found->second;
+}
+
+void ShowBodyAttributes(const ModelData_BRepRepresentation& representation, const TopoDS_Shape& body,
+                        const Outline& outline)
+{
+    if (const ModelData_SubshapeAttributes* attributes = FindAttributes(representation, body))
+        ShowAttributes(*attributes, outline);
+    const TopTools_IndexedMapOfShape solids = SubShapes(body, TopAbs_SOLID);
+    for (int index = 1; index <= solids.Extent(); ++index) {
+        if (const ModelData_SubshapeAttributes* attributes = FindAttributes(representation, solids(index)))
+            ShowAttributes(*attributes, outline.Line("solid ", index));
+    }
+}
+
 } // namespace
 
 BodyMeasures ShowBodies(ModelData_BRepRepresentation& representation, const Outline& outline, Totals& totals)
@@ -88,8 +116,13 @@ BodyMeasures ShowBodies(ModelData_BRepRepresentation& representation, const Outl
     for (const TopoDS_Shape& body : *bodies) {
         const BodyMeasures measures = Measure(body);
         all.Add(measures, ModelData_Transformation());
-        outline.Line("body: ", measures.mySolids, " solids, ", measures.myFaces, " faces",
-                     measures.myInvalid ? ", invalid" : "");
+        const Outline inside = outline.Line("body: ", measures.mySolids, " solids, ", measures.myFaces, " faces",
+                                            measures.myInvalid ? ", invalid" : "");
+        ShowBodyAttributes(representation, body, inside);
+    }
+    for (const auto& [shape, attributes] : representation.SubshapeAttributes()) {
+        if (attributes.myAppearance)
+            totals.myBRepColors.insert(attributes.myAppearance->myColor);
     }
     return all;
 }

@@ -73,11 +73,11 @@ private:
     Measures ShowPart(const ModelData_Part& part, const Outline& outline)
     {
         Measures measures;
-        measures.myPlacedParts = 1;
         if (ModelData_BRepRepresentation* bodies = part.BRepRepresentation())
             measures.myBodies = ShowBodies(*bodies, outline, myTotals);
         if (ModelData_PolyRepresentation* meshes = part.PolyRepresentation())
             measures.myMeshes = ShowMeshes(*meshes, outline, myTotals);
+        measures.myPlacedParts = part.BRepRepresentation() || part.PolyRepresentation() ? 1 : 0;
         return measures;
     }
 

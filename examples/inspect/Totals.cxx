@@ -51,6 +51,7 @@ std::ostream& operator<<(std::ostream& out, const Totals& totals)
     out << " triangles=" << measures.myMeshes.myTriangles;
     out << " mesh_area=" << measures.myMeshes.myArea;
     out << " mesh_centre=" << meshCentre.X() << ',' << meshCentre.Y() << ',' << meshCentre.Z();
+    out << " brep_colours=" << totals.myBRepColors.size();
     out << " mesh_colours=" << totals.myMeshColors.size();
     out << " read_seconds=" << totals.myReadSeconds;
     out << " brep_seconds=" << totals.myBRepSeconds;

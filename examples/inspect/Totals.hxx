@@ -47,6 +47,7 @@ struct Totals
 {
     Measures myMeasures;
     std::unordered_set<Base_UTF16String, Base_UTF16StringHash> myMissingFiles;
+    std::set<ModelData_Color> myBRepColors;
     std::set<ModelData_Color> myMeshColors;
     std::uint64_t myFailures = 0; //!< messages logged while bodies were made
     double myReadSeconds = 0.0;

@@ -2,6 +2,7 @@
 
 #include "support/CGMStreamWriter.hxx"
 #include "support/ContainerWriter.hxx"
+#include "support/FeatureStreamWriter.hxx"
 
 namespace tovan::test {
 namespace {
@@ -23,17 +24,21 @@ ContainerWriter::Id AddNamedStorage(ContainerWriter& container, const std::strin
     return storage;
 }
 
-//! One group with one container record.
-Bytes ProductData(Bytes featureStream)
+} // namespace
+
+Bytes ProductDataStream(const std::vector<ObjectSpecsRecord>& records)
 {
     constexpr std::size_t wordSize = 8;
-    constexpr std::uint16_t containerKind = 16380;
-    const std::size_t words = (featureStream.size() + wordSize - 1) / wordSize;
-    featureStream.resize(words * wordSize);
-    return ByteWriter().Zeros(10).U16(1).Zeros(6).U16(containerKind).U32(1 + words).Raw(featureStream).Data();
+    ByteWriter stream;
+    stream.Zeros(10).U16(records.size()).Zeros(4);
+    for (const ObjectSpecsRecord& record : records) {
+        Bytes body = record.myBody;
+        const std::size_t words = (body.size() + wordSize - 1) / wordSize;
+        body.resize(words * wordSize);
+        stream.Zeros(2).U16(record.myKind).U32(1 + words).Raw(body);
+    }
+    return stream.Data();
 }
-
-} // namespace
 
 std::map<std::string, Bytes> EmptyPartStreams()
 {
@@ -43,6 +48,8 @@ std::map<std::string, Bytes> EmptyPartStreams()
         {"CGMGeom", CGMStream().Write()},
         {"CATMFBRP", ByteWriter().U8(recordIndexVersion).U8(0).U8(1).Zeros(4 + 3 * sizeof(std::uint32_t)).Data()},
         {"CATSeeBodyCont", Bytes(bodyListCount * sizeof(std::uint32_t))},
+        {"CATPrtCont", FeatureStreamWriter().Data()},
+        {"CATProdCont", FeatureStreamWriter().Data()},
     };
 }
 
@@ -62,7 +69,7 @@ Bytes ProductDocument::Write() const
     const auto storage = AddNamedStorage(container, "CATProduct");
     container.AddStream(storage, "CATDocumentProperty",
                         DocumentPropertyStream({mySavedPath, "CATProduct"}, myReferences));
-    container.AddStream(storage, "Data", ProductData(myFeatureStream));
+    container.AddStream(storage, "Data", myDataStream.value_or(ProductDataStream({{.myBody = myFeatureStream}})));
     return container.Finish();
 }
 

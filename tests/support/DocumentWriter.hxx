@@ -3,10 +3,11 @@
 #include "support/MarshalWriter.hxx"
 
 #include <map>
+#include <optional>
 
 namespace tovan::test {
 
-//! The streams of a part that holds nothing, by the names of their storages.
+//! The streams of a part that holds nothing, by the names of their storages: its two empty feature streams.
 std::map<std::string, Bytes> EmptyPartStreams();
 
 //! A .CATPart file.
@@ -18,6 +19,18 @@ struct PartDocument
     std::uint32_t myRelease = 21;
 };
 
+//! A record of the data stream of a product.
+struct ObjectSpecsRecord
+{
+    static constexpr std::uint16_t ContainerKind = 16380;
+
+    std::uint16_t myKind = ContainerKind;
+    Bytes myBody; //!< Padded to whole words.
+};
+
+//! A data stream of one group of records.
+Bytes ProductDataStream(const std::vector<ObjectSpecsRecord>& records);
+
 //! A .CATProduct file.
 struct ProductDocument
 {
@@ -27,6 +40,7 @@ struct ProductDocument
     std::vector<DocumentReference> myReferences = {};
     std::string mySavedPath = R"(C:\designs\Product.CATProduct)";
     std::uint32_t myRelease = 21;
+    std::optional<Bytes> myDataStream = std::nullopt; //!< In place of one container record of myFeatureStream.
 };
 
 } // namespace tovan::test

@@ -3,6 +3,7 @@
 #include "geometry/CATG_DriverDispatcher.hxx"
 #include "geometry/CATG_Generator.hxx"
 #include "modelgen/CATModelG_BodySelection.hxx"
+#include "modelgen/CATModelG_SubshapeAttributes.hxx"
 
 #include <tovan/topology/Algo_Shape.hxx>
 
@@ -19,6 +20,7 @@ void CATModelG_BRepRepresentationProvider::Provide(ModelData_BRepRepresentation&
     Base_ProgressScope scope(progress);
     const auto bodies = CATModelG_SelectBodiesToConvert(part, myContext->myParameters.ImportCurvesAndPoints());
     scope.SetRange(0.0f, static_cast<float>(bodies.size()));
+    const CATModelG_ColorsFinder colours(part.myTessellation);
 
     for (const CATSchema_Body* body : bodies) {
         if (progress.WasCanceled())
@@ -27,10 +29,17 @@ void CATModelG_BRepRepresentationProvider::Provide(ModelData_BRepRepresentation&
         Base_GeneratorV2 generator = CATG_MakeGeneratorContext(part.Tolerance());
         generator.ProgressStatus() = progress;
         Base_GDriverContext context(generator);
-        if (const auto shape = CATG_PasteChild<TopoDS_HShape>(context, body))
-            target.Add(Algo_Shape::FixShape(shape->Shape(), part.Tolerance()));
-        else
+        const auto shape = CATG_PasteChild<TopoDS_HShape>(context, body);
+        if (!shape) {
             CATG_AddFailMessage(context, body, "Failed to convert CATIA body");
+            continue;
+        }
+        const TopoDS_Shape fixed = Algo_Shape::FixShape(shape->Shape(), part.Tolerance());
+        target.Add(fixed);
+        if (!myContext->myInheritsAppearance) {
+            ModelG_SubshapeModifier modifier(target, generator, shape->Shape(), fixed);
+            CATModelG_ApplySubshapeColors(*body, colours, modifier, *myContext->myAppearances);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "modelgen/CATModelG_Transfer.hxx"
 
 #include "modelgen/CATModelG_PartRepresentations.hxx"
+#include "modelgen/CATModelG_ProductStructureConversion.hxx"
 
 #include <tovan/base/Base_Helper.hxx>
 
@@ -27,6 +28,16 @@ void TransferCGR(const std::shared_ptr<const CATBase_CGRModel>& document, ModelD
                                    /*inheritsAppearance=*/false);
 }
 
+//! Loads each document that the product refers to once, and places it as often as the product does.
+void TransferProduct(const CATBase_ProductModel& document, const CATModelG_TransferContext& context)
+{
+    CATBase_ExternalReferencesRepository repository(context.myUnresolvedComponents, &context.myAnalyticsToken);
+    CATModelG_ProductStructureConverter converter(context.myTarget, context.myParameters, repository);
+    CATModelG_ProductStructureVisitorWithConverter visitor(repository, context.myParameters, converter);
+    CATModelG_Assembly root(document.myFileName, CATModelG_FindRootElement(document), &document);
+    root.Accept(visitor);
+}
+
 } // namespace
 
 void CATModelG_Transfer(const std::shared_ptr<const CATBase_BaseModel>& document,
@@ -36,6 +47,8 @@ void CATModelG_Transfer(const std::shared_ptr<const CATBase_BaseModel>& document
         TransferPart(part, context);
     else if (const auto graphics = std::dynamic_pointer_cast<const CATBase_CGRModel>(document))
         TransferCGR(graphics, context.myTarget);
+    else if (const auto* product = dynamic_cast<const CATBase_ProductModel*>(document.get()))
+        TransferProduct(*product, context);
 }
 
 } // namespace tovan::internal

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <tovan/generation/Base_GeneratorV2.hxx>
+#include <tovan/topology/ModelData_BRepRepresentation.hxx>
+
+#include <TopTools_IndexedMapOfShape.hxx>
+
+namespace tovan {
+
+//! Gives attributes to the shapes that a generator made of one body's entities, as they are in the body that was
+//! added to a representation after its repair. A shape that the repair replaced gets nothing.
+class TOVAN_CORE_API ModelG_SubshapeModifier
+{
+public:
+    //! \param converted the shape that the generator made of the body
+    //! \param added that shape as it was added to \a target
+    ModelG_SubshapeModifier(ModelData_BRepRepresentation& target, const Base_GeneratorV2& generator,
+                            const TopoDS_Shape& converted, const TopoDS_Shape& added);
+
+    //! Acts on the shape made of \a entity from now on; answers whether there is one.
+    bool SetSource(const Base_HandledObject& entity);
+
+    //! Each of these does nothing while there is no source.
+    void SetName(const Base_UTF16String& name);
+    void SetPropertyTable(boost::intrusive_ptr<ModelData_PropertyTable> table);
+    void SetAppearance(const ModelData_Appearance& appearance, ModelData_AppearanceRepository& appearances);
+
+private:
+    ModelData_BRepRepresentation& myTarget;
+    const Base_GeneratorV2& myGenerator;
+    TopoDS_Shape myConverted;
+    TopoDS_Shape myAdded;
+    TopTools_IndexedMapOfShape mySubshapes; //!< All that lies in the added body.
+    TopoDS_Shape mySource;                  //!< Null while there is none.
+};
+
+} // namespace tovan
