@@ -1,0 +1,378 @@
+#include "CATRM/features/CATRM_SpecDecoder.hxx"
+#include "CATRM/features/CATRM_SpecStream.hxx"
+#include "support/FeatureStreamWriter.hxx"
+#include "support/LogCapture.hxx"
+#include "support/Matchers.hxx"
+
+namespace tovan::test {
+namespace {
+
+using namespace internal;
+
+//! The documents that the external links of the fixtures refer to.
+const CATSchema_DocumentProperty& Documents()
+{
+    static const CATSchema_DocumentProperty documents{
+        {{.myDocumentNumber = 4, .myStoredPath = "self"}, {.myDocumentNumber = 7, .myStoredPath = "D:\\Bolt.CATPart"}}};
+    return documents;
+}
+
+CATSchema_SpecObjects Read(const Bytes& stream, CATRM_SpecSelection selection = CATRM_SpecSelection::Everything)
+{
+    return CATRM_ReadSpecStream(stream, selection, Documents());
+}
+
+template <typename T>
+T ValueOf(const CATSchema_SpecObject& object, std::string_view name)
+{
+    const T* value = CATRM_FindSpecValue<T>(object, name);
+    EXPECT_TRUE(value) << name;
+    return value ? *value : T();
+}
+
+std::vector<std::string> Texts(const std::vector<CATSchema_SharedString>& strings)
+{
+    std::vector<std::string> texts;
+    for (const CATSchema_SharedString& text : strings)
+        texts.emplace_back(text.View());
+    return texts;
+}
+
+const CATSchema_SpecObject* Target(const CATSchema_SpecLink& link)
+{
+    return link.Object();
+}
+
+//! The layouts of the releases at hand: plain for release 16, framed from 18 on, with the old headers up to 30, the
+//! old external-link table up to 34, and big-endian numbers, which no document at hand has.
+const auto Layouts = std::to_array<FeatureLayout>({
+    {.myVersion = 25, .myIsFramed = false},
+    {.myVersion = 28, .myIsFramed = false, .myOptions = "UpdateVersion"},
+    {.myVersion = 28},
+    {.myVersion = 30},
+    {.myVersion = 34},
+    {.myVersion = 38},
+    {.myVersion = 38, .myOrder = std::endian::big},
+});
+
+TEST(SpecStream, ReadsEveryKindOfObjectInEveryLayout)
+{
+    for (const FeatureLayout& layout : Layouts) {
+        SCOPED_TRACE(testing::Message() << "version " << layout.myVersion << (layout.myIsFramed ? " framed" : " plain")
+                                        << (layout.myOrder == std::endian::big ? " big-endian" : ""));
+        FeatureStreamWriter writer(layout);
+        FeatureObject& part = writer.AddFeature("Part1", "MechanicalPart").Key(9).Number(3);
+        FeatureObject& length = writer.AddLiteral("Length.1", 12.5, "LENGTH");
+        FeatureObject& body = writer.AddFeature("PartBody", "MechanicalTool").Owner(part);
+        part.Value("Real", 2.5)
+            .Value("Integer", -3, 11)
+            .Value("Text", std::string("Housing"))
+            .Value("Flag", true)
+            .Value("Reals", std::vector<double>{1.0, 0.0, 1e300})
+            .Value("Texts", std::vector<std::string>{"Housing", "", "Bolt"})
+            .Link("Parameter", length)
+            .Links("Bodies", {body, part})
+            .NamedValue("Shown", 5);
+        body.Reference(part);
+        EarlyAttribute early{.myFirstIntegers = {4, -1}, .myFirstLinks = {part, body}, .myNumber = 6};
+        if (layout.myVersion >= 26)
+            early.myReals = {0.25}, early.myStrings = {"Housing"}, early.mySecondIntegers = {8},
+            early.mySecondLinks = {length};
+        writer.AddEarly("CATDrwDimLinesEarly", "Lines").Early("Lines", early);
+
+        const CATSchema_SpecObjects objects = Read(writer.Data());
+        ASSERT_EQ(objects.size(), 4U);
+        const CATSchema_SpecObject& partObject = *objects[0];
+        EXPECT_EQ(partObject.myHeader.myTypeName, "Part1");
+        EXPECT_EQ(partObject.myHeader.myIdentifier, 1U);
+        EXPECT_EQ(partObject.myHeader.myKey, 9U);
+        if (layout.myVersion > 30) {
+            EXPECT_EQ(partObject.myHeader.mySecondName, "MechanicalPart");
+            EXPECT_EQ(partObject.myHeader.myNumber, 3U);
+            EXPECT_EQ(objects[2]->myHeader.myNumber, CATSchema_SpecHeader::NoNumber);
+        } else {
+            EXPECT_TRUE(partObject.myHeader.mySecondName.IsNull());
+            EXPECT_EQ(partObject.myHeader.myNumber, 0U);
+        }
+        EXPECT_EQ(ValueOf<double>(partObject, "Real"), 2.5);
+        EXPECT_EQ(ValueOf<int>(partObject, "Integer"), -3);
+        EXPECT_EQ(CATRM_FindSpecAttributeByName(partObject, "Integer")->myNumber, 11U);
+        EXPECT_EQ(ValueOf<CATSchema_SharedString>(partObject, "Text"), "Housing");
+        EXPECT_TRUE(ValueOf<bool>(partObject, "Flag"));
+        EXPECT_EQ(ValueOf<std::vector<double>>(partObject, "Reals"), (std::vector<double>{1.0, 0.0, 1e300}));
+        EXPECT_THAT(Texts(ValueOf<std::vector<CATSchema_SharedString>>(partObject, "Texts")),
+                    testing::ElementsAre("Housing", "", "Bolt"));
+        EXPECT_EQ(CATRM_FindLinkedObject(partObject, "Parameter"), objects[1].get());
+        EXPECT_THAT(CATRM_FindSpecLinks(partObject, "Bodies"),
+                    testing::ElementsAre(testing::ResultOf(Target, objects[2].get()),
+                                         testing::ResultOf(Target, objects[0].get())));
+        const CATSchema_SpecValue* shown = CATRM_FindNamedValue(partObject, "Shown");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(*shown->As<int>(), 5);
+
+        const auto& literal = dynamic_cast<const CATSchema_SpecLiteral&>(*objects[1]);
+        EXPECT_EQ(*literal.myValue.As<double>(), 12.5);
+        EXPECT_EQ(literal.myLiteralText, "LENGTH");
+
+        EXPECT_EQ(objects[2]->myFirstContentLink.Object(), objects[0].get());
+        EXPECT_EQ(objects[2]->mySecondContentLink.Object(), objects[0].get());
+
+        const auto& earlyObject = dynamic_cast<const CATSchema_SpecEarly&>(*objects[3]);
+        EXPECT_EQ(earlyObject.myHeader.myTypeName, "CATDrwDimLinesEarly");
+        EXPECT_EQ(earlyObject.myHeader.mySecondName, "Lines");
+        const auto* lines = CATRM_FindSpecAttribute<CATSchema_SpecAttributeEarly>(earlyObject, "Lines");
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(lines->myFirstIntegers, (std::vector<int>{4, -1}));
+        EXPECT_EQ(lines->myReals, early.myReals);
+        EXPECT_EQ(Texts(lines->myStrings), early.myStrings);
+        EXPECT_EQ(lines->mySecondIntegers, early.mySecondIntegers);
+        EXPECT_EQ(lines->myNumber, 6U);
+        EXPECT_THAT(lines->myFirstLinks, testing::ElementsAre(testing::ResultOf(Target, objects[0].get()),
+                                                              testing::ResultOf(Target, objects[2].get())));
+        EXPECT_EQ(lines->mySecondLinks.size(), early.mySecondLinks.size());
+    }
+}
+
+//! A decoder past the header of a plain stream of version 38, which holds \a body after it.
+CATRM_SpecDecoder PlainDecoder(const Bytes& body, Bytes& stream)
+{
+    stream = FeatureEncoder({.myIsFramed = false}).Raw(body).Finish();
+    return CATRM_SpecDecoder(CATRM_MakeView(stream, "feature stream"));
+}
+
+TEST(SpecDecoder, ReadsEachFormOfTheIntegers)
+{
+    struct Case
+    {
+        Bytes myBytes;
+        std::uint32_t myUnsigned;
+        std::uint32_t myIndex;
+    };
+    const auto cases = std::to_array<Case>({
+        {{0x81}, 0, 0x81 - 0x33},
+        {{0xD0}, 79, 0xD0 - 0x33},
+        {{0x33}, (0x33 + 0x2F) * 256 + 0x81, 0},
+        {{0xD1, 0x07}, 7, 0xD1 - 0x33},
+        {{0x00, 0x01}, 47 * 256 + 1, 2 * 256 + 1},
+        {{0x7F, 0xFF}, 0xAE * 256 + 0xFF, 0x7F - 0x33},
+        {{0xFE, 0x07}, 0x2D * 256 + 7, 7},
+        {{0xFF, 0x01}, 0x2E * 256 + 1, 256 + 1},
+        {{0x80, 0x01, 0x02, 0x03, 0x04}, 0x04030201, 0x80 - 0x33},
+        {{0x31, 0x01}, (0x31 + 0x2F) * 256 + 1, 0x33 * 256 + 1},
+        {{0x32, 0x01, 0x02, 0x03, 0x04}, 0x61 * 256 + 0x01, 0x04030201},
+    });
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.myBytes));
+        Bytes body = test.myBytes;
+        body.resize(body.size() + 4, 0x81); // Room for the longest form of either reading.
+        Bytes stream;
+        CATRM_SpecDecoder unsignedReader = PlainDecoder(body, stream);
+        EXPECT_EQ(unsignedReader.ReadUnsigned(), test.myUnsigned);
+        CATRM_SpecDecoder indexReader = PlainDecoder(body, stream);
+        EXPECT_EQ(indexReader.ReadIndex(), test.myIndex);
+    }
+}
+
+TEST(SpecDecoder, ReadsRealsByTheirMarker)
+{
+    Bytes stream;
+    CATRM_SpecDecoder decoder =
+        PlainDecoder(ByteWriter().U8(0xE6).F64(-2.5).U8(0xE7).U8(0xE8).U8(0xE9).U8(0x12).U8(0x81).Data(), stream);
+    for (const double expected : {-2.5, 1.0, 0.0, -1.0, 0.0})
+        EXPECT_EQ(decoder.ReadReal(), expected);
+    EXPECT_EQ(decoder.ReadUnsigned(), 0U) << "a marker without a value takes one byte";
+}
+
+TEST(SpecDecoder, NumbersTheNewStringsOfAPlainStreamAsTheyCome)
+{
+    const Bytes body = {0x02, 'A', 0x01, 0x03, 'B', 'C', 0x34, 0x35, 0xFE, 0x00, 0x01, 0, 0, 0, 'D', 0x36, 0x37};
+    Bytes stream;
+    CATRM_SpecDecoder decoder = PlainDecoder(body, stream);
+    EXPECT_EQ(decoder.ReadString(), "A");
+    const CATSchema_SharedString empty = decoder.ReadString();
+    EXPECT_FALSE(empty.IsNull());
+    EXPECT_EQ(empty, "");
+    EXPECT_EQ(decoder.ReadString(), "BC");
+    // The header's two strings are the first two of the table, and the empty one has no number.
+    EXPECT_EQ(decoder.ReadString(), "NOTHING-CNEXTINFOS");
+    EXPECT_EQ(decoder.ReadString(), "Test build");
+    EXPECT_TRUE(decoder.ReadString().IsNull());
+    EXPECT_EQ(decoder.ReadString(), "D");
+    EXPECT_EQ(decoder.ReadString(), "A");
+    EXPECT_EQ(decoder.ReadString(), "BC");
+    EXPECT_THAT([&] { decoder.ReadString(); }, IsRefused("expected 1 more bytes"));
+}
+
+TEST(SpecDecoder, TakesTheStringsOfAFramedStreamFromItsTable)
+{
+    ByteWriter stream;
+    stream.Text("OSMX").U8(0x81 + 38).U8(0x82).U8(0xFE).U8(0xFE).U8(0xE6).U32(0);
+    const std::size_t offsetPosition = stream.Size();
+    stream.U32(0).Raw(std::array<std::uint8_t, 4>{0x34, 0x35, 0x36, 0x02}).U8('N');
+    Bytes bytes = stream.Data();
+    bytes[offsetPosition] = static_cast<std::uint8_t>(bytes.size());
+    // The table: a frame, a count and the entries, of which one is absent and one refers to another.
+    bytes.insert(bytes.end(), {0x7C, 0x05, 0, 0, 0, 0, 0x84, 0x02, 'A', 0xFE, 0x34});
+
+    CATRM_SpecDecoder decoder(CATRM_MakeView(bytes, "feature stream"));
+    EXPECT_TRUE(decoder.IsFramed());
+    EXPECT_FALSE(decoder.HasUpdateVersions());
+    EXPECT_EQ(decoder.ReadString(), "A");
+    EXPECT_TRUE(decoder.ReadString().IsNull());
+    EXPECT_EQ(decoder.ReadString(), "A");
+    EXPECT_EQ(decoder.ReadString(), "N") << "a new string of a framed stream takes no number";
+    EXPECT_THAT([&] { decoder.ReadString(); }, IsRefused("there is no string 73"));
+}
+
+TEST(SpecDecoder, FindsOptionsRunTogether)
+{
+    Bytes stream = FeatureEncoder({.myVersion = 28, .myOptions = "StreamBlockUpdateVersionStrongEarly"}).Finish();
+    EXPECT_TRUE(CATRM_SpecDecoder(CATRM_MakeView(stream, "feature stream")).HasUpdateVersions());
+    stream = FeatureEncoder({.myVersion = 28, .myOptions = "UpdateVersio"}).Finish();
+    EXPECT_FALSE(CATRM_SpecDecoder(CATRM_MakeView(stream, "feature stream")).HasUpdateVersions());
+}
+
+FeatureStreamWriter WriterWithEverything(const FeatureLayout& layout)
+{
+    FeatureStreamWriter writer(layout);
+    FeatureObject& part = writer.AddFeature("Part1", "MechanicalPart");
+    FeatureObject& length = writer.AddLiteral("Length.1", 12.5, "LENGTH");
+    part.Value("Reals", std::vector<double>{1.0, 2.5}).Links("Parameters", {length, part}).NamedValue("Shown", 5);
+    writer.AddFeature("PartBody", "MechanicalTool").Owner(part).Reference(FeatureLink::ToDocument(7));
+    writer.AddEarly("CATDrwDimLinesEarly", "Lines").Early("Lines", {.myFirstIntegers = {4}, .myFirstLinks = {part}});
+    return writer;
+}
+
+TEST(SpecStream, RefusesAStreamCutShortAnywhere)
+{
+    for (const FeatureLayout& layout : Layouts) {
+        SCOPED_TRACE(layout.myVersion);
+        const Bytes stream = WriterWithEverything(layout).Data();
+        ASSERT_EQ(Read(stream).size(), 4U);
+        for (std::size_t size = 0; size < stream.size(); ++size) {
+            const LogCapture log;
+            EXPECT_THROW(Read({stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(size)}),
+                         CATRM_InvalidSource)
+                << size;
+        }
+    }
+}
+
+TEST(SpecStream, RefusesNumbersThatTheStreamCannotHold)
+{
+    const auto withBodies = [](FeatureLayout layout, std::uint32_t count) {
+        FeatureStreamWriter writer(layout);
+        writer.AddFeature("Part1")
+            .Value("Reals", std::vector<double>{})
+            .RawAttribute(
+                [](FeatureEncoder& out) {
+                    out.String("Bodies").Unsigned(0).ByteString({0x20, 23}).Absent().Absent().Absent();
+                },
+                [=](FeatureEncoder& out) { out.String("Bodies").Unsigned(count).Unsigned(count); });
+        return writer.Data();
+    };
+    for (const std::uint32_t count : {0xFFFFFFFFU, 0x7FFFFFFFU, 5000U}) {
+        EXPECT_THAT([&] { Read(withBodies({.myVersion = 25, .myIsFramed = false}, count)); },
+                    IsRefused("items cannot lie in the remaining"));
+    }
+
+    FeatureStreamWriter writer({.myVersion = 25, .myIsFramed = false});
+    writer.AddFeature("Part1").RawAttribute([](FeatureEncoder& out) { out.Raw({0x33 + 9}); });
+    EXPECT_THAT([&] { Read(writer.Data()); }, IsRefused("there is no string 9"));
+}
+
+// In the framed layout every entry states its end, so that a fault in one costs only what follows it in the entry.
+TEST(SpecStream, KeepsTheRestOfAFramedStreamWhenAContentCannotBeRead)
+{
+    for (const bool isFramed : {true, false}) {
+        FeatureStreamWriter writer({.myIsFramed = isFramed});
+        FeatureObject& part = writer.AddFeature("Part1");
+        part.Link("First", part)
+            .RawAttribute(
+                [](FeatureEncoder& out) {
+                    out.String("Bodies").Unsigned(0).ByteString({0x20, 23}).Absent().Absent().Absent();
+                },
+                [](FeatureEncoder& out) { out.String("Bodies").Unsigned(5000).Unsigned(5000); });
+        writer.AddFeature("PartBody").Owner(part).NamedValue("Shown", 1);
+        const Bytes stream = writer.Data();
+        if (!isFramed) {
+            EXPECT_THAT([&] { Read(stream); }, IsRefused("5000 items"));
+            continue;
+        }
+        const LogCapture log;
+        const CATSchema_SpecObjects objects = Read(stream);
+        ASSERT_EQ(objects.size(), 2U);
+        EXPECT_EQ(CATRM_FindLinkedObject(*objects[0], "First"), objects[0].get());
+        EXPECT_TRUE(CATRM_FindSpecLinks(*objects[0], "Bodies").empty());
+        EXPECT_EQ(objects[1]->mySecondContentLink.Object(), objects[0].get());
+        EXPECT_TRUE(CATRM_FindNamedValue(*objects[1], "Shown"));
+        EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("read only in part: 1")));
+    }
+}
+
+TEST(SpecStream, FindsTheDocumentsOfExternalLinks)
+{
+    for (const FeatureLayout& layout : Layouts) {
+        SCOPED_TRACE(layout.myVersion);
+        FeatureStreamWriter writer(layout);
+        writer.AddFeature("Part1").Value("Documents", std::vector<FeatureLink>{FeatureLink::ToDocument(7),
+                                                                               FeatureLink::ToDocument(9),
+                                                                               FeatureLink::ToOtherStream(321)});
+        writer.AddFeature("Instance").Reference(FeatureLink::ToDocument(7)).Owner(FeatureLink::ToDocument(4));
+        const CATSchema_SpecObjects objects = Read(writer.Data());
+
+        const auto& links = ValueOf<std::vector<CATSchema_SpecExternalLink>>(*objects[0], "Documents");
+        ASSERT_EQ(links.size(), 3U);
+        EXPECT_EQ(links[0].myDocument, &Documents().myEntries[1]);
+        EXPECT_EQ(links[0].myObjectNumber, 0U);
+        EXPECT_EQ(links[1].myDocument, nullptr);
+        EXPECT_EQ(links[2].myDocument, nullptr);
+        EXPECT_EQ(links[2].myObjectNumber, 321U);
+        ASSERT_TRUE(objects[1]->myFirstContentLink.External());
+        EXPECT_EQ(objects[1]->myFirstContentLink.External()->myDocument, &Documents().myEntries[1]);
+        EXPECT_EQ(objects[1]->mySecondContentLink.External()->myDocument, &Documents().myEntries[0]);
+    }
+}
+
+TEST(SpecStream, ReadsAnExternalLinkWithItsDocumentNumberFirst)
+{
+    FeatureStreamWriter writer;
+    writer.AddFeature("Part1").RawAttribute([](FeatureEncoder& out) {
+        out.String("Document").Unsigned(0).ByteString({0, 24}).Absent();
+        out.Unsigned(7).ByteString({2, 1, 1, 0}).Absent(); // A label too short to name an object.
+    });
+    const auto link = ValueOf<CATSchema_SpecExternalLink>(*Read(writer.Data()).front(), "Document");
+    EXPECT_EQ(link.myDocument, &Documents().myEntries[1]);
+}
+
+// From version 35 on a header link refers to the external-link table by number; before, the first header link to a
+// document spells it out and adds it to the table.
+TEST(SpecStream, TakesHeaderLinksFromTheExternalLinkTable)
+{
+    const auto headerLinks = [](const FeatureLayout& layout, const std::vector<FeatureEncoder::Write>& links) {
+        FeatureStreamWriter writer(layout);
+        writer.AddExternalLink(FeatureLink::ToDocument(7));
+        writer.AddExternalLink({});
+        for (const FeatureEncoder::Write& link : links)
+            writer.AddFeature("Part1").RawHeaderLink(link);
+        std::vector<const CATSchema_SymbolProperty*> documents;
+        for (const auto& object : Read(writer.Data())) {
+            const CATSchema_SpecExternalLink* link = object->myHeaderLink.External();
+            documents.push_back(link ? link->myDocument : nullptr);
+        }
+        return documents;
+    };
+    const CATSchema_SymbolProperty* bolt = &Documents().myEntries[1];
+    const auto number = [](std::uint32_t value) { return [=](FeatureEncoder& out) { out.Unsigned(value); }; };
+    EXPECT_THAT(headerLinks({}, {number(1), number(0), number(2), number(3)}),
+                testing::ElementsAre(bolt, nullptr, nullptr, nullptr));
+
+    const auto raw = [](Bytes bytes) { return [=](FeatureEncoder& out) { out.Raw(bytes); }; };
+    const auto external = [](FeatureEncoder& out) { out.Link(FeatureLink::ToDocument(7)); };
+    EXPECT_THAT(headerLinks({.myVersion = 34}, {number(1), external, number(1), raw({'M', 0, 0x82}), raw({0xFD, 0x82}),
+                                                raw({0x38, 0, 0x82}), raw({0x12}), raw({0xFF})}),
+                testing::ElementsAre(nullptr, bolt, bolt, bolt, bolt, bolt, nullptr, nullptr));
+}
+
+} // namespace
+} // namespace tovan::test
