@@ -159,7 +159,8 @@ FeatureObject& FeatureObject::NamedValue(const std::string& name, const FeatureV
 
 FeatureObject& FeatureObject::RawAttribute(Write definition, Write contentItem)
 {
-    myDefinitions.push_back(std::move(definition));
+    if (definition)
+        myDefinitions.push_back(std::move(definition));
     if (contentItem)
         myContentItems.push_back(std::move(contentItem));
     return *this;
@@ -174,6 +175,12 @@ FeatureObject& FeatureObject::RawHeaderLink(Write link)
 FeatureObject& FeatureObject::RawContentHeader(Write header)
 {
     myContentHeader = std::move(header);
+    return *this;
+}
+
+FeatureObject& FeatureObject::RawContent(Write content)
+{
+    myContent = std::move(content);
     return *this;
 }
 
@@ -237,6 +244,8 @@ void FeatureObject::WriteEarlyEntry(FeatureEncoder& out) const
 
 void FeatureObject::WriteContent(FeatureEncoder& out) const
 {
+    if (myContent)
+        return myContent(out);
     if (myContentHeader)
         myContentHeader(out);
     else

@@ -44,10 +44,12 @@ public:
 
     FeatureObject& NamedValue(const std::string& name, const FeatureValue& value);
 
-    //! For the layouts that the functions above do not write: each takes the place of what they would.
+    //! For the layouts that the functions above do not write: each takes the place of what they would. A content item
+    //! may go without a definition, for an attribute that the object lacks.
     FeatureObject& RawAttribute(FeatureEncoder::Write definition, FeatureEncoder::Write contentItem = {});
     FeatureObject& RawHeaderLink(FeatureEncoder::Write link);
     FeatureObject& RawContentHeader(FeatureEncoder::Write header);
+    FeatureObject& RawContent(FeatureEncoder::Write content);
     FeatureObject& RawNamedValue(FeatureEncoder::Write namedValue);
 
 private:
@@ -77,6 +79,7 @@ private:
     FeatureLink myOwner;
     FeatureEncoder::Write myHeaderLink;
     FeatureEncoder::Write myContentHeader;
+    FeatureEncoder::Write myContent;
     std::vector<FeatureEncoder::Write> myDefinitions;
     std::vector<FeatureEncoder::Write> myContentItems;
     std::vector<FeatureEncoder::Write> myNamedValues;
