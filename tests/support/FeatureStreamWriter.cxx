@@ -192,6 +192,12 @@ FeatureObject& FeatureObject::RawNamedValue(Write namedValue)
 
 void FeatureObject::WriteEntry(FeatureEncoder& out) const
 {
+    if (myUnknownEntry) {
+        myUnknownEntry(out);
+        if (out.Version() >= 35)
+            WriteStamp(out);
+        return;
+    }
     out.Raw({static_cast<std::uint8_t>(myKind)});
     if (myKind == Kind::Early)
         return WriteEarlyEntry(out);
@@ -308,16 +314,20 @@ void FeatureStreamWriter::WriteExternalLinkTable(FeatureEncoder& out) const
 Bytes FeatureStreamWriter::Data() const
 {
     FeatureEncoder out(myLayout);
-    const auto writeEntries = [&](void (FeatureObject::*write)(FeatureEncoder&) const) {
-        for (const FeatureObject& object : myObjects)
-            out.Framed([&](auto&) { (object.*write)(out); });
+    const auto writeEntries = [&](void (FeatureObject::*write)(FeatureEncoder&) const, bool all) {
+        for (const FeatureObject& object : myObjects) {
+            if (all || object.IsObject())
+                out.Framed([&](auto&) { (object.*write)(out); });
+        }
     };
     out.Framed([&](auto&) { WriteExternalLinkTable(out); }).Unsigned(myObjects.size());
-    out.Framed([&](auto&) { writeEntries(&FeatureObject::WriteEntry); }).Raw({0xDE});
-    out.Framed([&](auto&) { writeEntries(&FeatureObject::WriteContent); });
+    out.Framed([&](auto&) { writeEntries(&FeatureObject::WriteEntry, true); }).Raw({0xDE});
+    out.Framed([&](auto&) { writeEntries(&FeatureObject::WriteContent, false); });
     out.Framed([&](auto&) {
-        for (const FeatureObject& object : myObjects)
-            WriteAll(out.Unsigned(object.myNamedValues.size()), object.myNamedValues);
+        for (const FeatureObject& object : myObjects) {
+            if (object.IsObject())
+                WriteAll(out.Unsigned(object.myNamedValues.size()), object.myNamedValues);
+        }
     });
     return out.Finish();
 }

@@ -62,6 +62,9 @@ private:
         Early = 3
     };
 
+    //! Whether it is an entry that makes an object, which has a content and named values.
+    bool IsObject() const { return !myUnknownEntry; }
+
     void WriteEntry(FeatureEncoder& out) const;
     void WriteHeader(FeatureEncoder& out) const;
     void WriteEarlyEntry(FeatureEncoder& out) const;
@@ -80,6 +83,7 @@ private:
     FeatureEncoder::Write myHeaderLink;
     FeatureEncoder::Write myContentHeader;
     FeatureEncoder::Write myContent;
+    FeatureEncoder::Write myUnknownEntry; //!< Its kind byte and what follows.
     std::vector<FeatureEncoder::Write> myDefinitions;
     std::vector<FeatureEncoder::Write> myContentItems;
     std::vector<FeatureEncoder::Write> myNamedValues;
@@ -100,6 +104,9 @@ public:
     FeatureObject& AddFeature(const std::string& typeName, const std::string& secondName = {});
     FeatureObject& AddLiteral(const std::string& typeName, FeatureValue value, const std::string& secondName = {});
     FeatureObject& AddEarly(const std::string& typeName, const std::string& secondName = {});
+
+    //! An entry of a kind that makes no object. It takes an identifier all the same.
+    void AddUnknownEntry(FeatureEncoder::Write entry) { AddFeature({}).myUnknownEntry = std::move(entry); }
 
     //! Adds an entry to the external-link table, which streams have from version 35 on.
     void AddExternalLink(FeatureLink link) { myExternalLinks.push_back(link); }

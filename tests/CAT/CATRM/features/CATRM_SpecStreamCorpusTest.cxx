@@ -1,6 +1,7 @@
 #include "CATRM/container/CATRM_MappedDocument.hxx"
 #include "CATRM/container/CATRM_ObjectSpecsRecords.hxx"
 #include "CATRM/features/CATRM_SpecStream.hxx"
+#include "CATRM/features/CATRM_StdStream.hxx"
 #include "CATRM/parsers/CATRM_DocumentOpening.hxx"
 #include "support/Corpus.hxx"
 #include "support/LogCapture.hxx"
@@ -83,6 +84,21 @@ TEST(SpecStreamCorpus, ReadsEveryFeatureStreamOfEveryPartAndProduct)
     }
     EXPECT_GT(streamCount, 0U);
     EXPECT_LE(incompleteStreams.size(), KnownUnreadableContents) << testing::PrintToString(incompleteStreams);
+}
+
+TEST(SpecStreamCorpus, ReadsEveryTypeDefinitionStream)
+{
+    SKIP_WITHOUT_CORPUS();
+    for (const CorpusDocument& document : CorpusDocuments("CATPart")) {
+        if (!document.IsReadable())
+            continue;
+        SCOPED_TRACE(document.myPath);
+        const CATRM_MappedDocument file = CATRM_MapFile(document.myPath);
+        const CATRM_StorageMap storages = CATRM_MapStorages(file.myView);
+        if (storages.myIndex.contains("CATStdCont")) {
+            EXPECT_NO_THROW(CATRM_BuildStdPtree(CATRM_ReadNamedStream(storages, "CATStdCont")));
+        }
+    }
 }
 
 } // namespace

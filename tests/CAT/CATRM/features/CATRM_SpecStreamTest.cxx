@@ -51,8 +51,8 @@ const CATSchema_SpecObject* Target(const CATSchema_SpecLink& link)
     return link.Object();
 }
 
-//! The layouts of the releases at hand: plain for release 16, framed from 18 on, with the old headers up to 30, the
-//! old external-link table up to 34, and big-endian numbers, which no document at hand has.
+//! The layouts of the releases at hand: plain for release 16, framed from 18 on, with the old headers up to 30 and the
+//! old external-link table up to 34; and two that no document at hand has, big-endian and plain of a late version.
 const auto Layouts = std::to_array<FeatureLayout>({
     {.myVersion = 25, .myIsFramed = false},
     {.myVersion = 26, .myIsFramed = false},
@@ -63,6 +63,7 @@ const auto Layouts = std::to_array<FeatureLayout>({
     {.myVersion = 34},
     {.myVersion = 38},
     {.myVersion = 38, .myOrder = std::endian::big},
+    {.myVersion = 38, .myIsFramed = false},
 });
 
 TEST(SpecStream, ReadsEveryKindOfObjectInEveryLayout)
@@ -749,6 +750,43 @@ TEST(SpecContents, ReadsTheItemsOfNamedLinkLists)
             targets.push_back(link.Object() == objects[0].get() ? 0 : link.Object() == objects[1].get() ? 1 : -1);
         EXPECT_EQ(targets, test.myTargets);
         EXPECT_EQ(CATRM_FindLinkedObject(*objects[1], "Self"), objects[0].get());
+    }
+}
+
+// Product streams hold entries of kind 8, which make no object.
+TEST(SpecStream, MovesPastEntriesOfUnknownKinds)
+{
+    for (const FeatureLayout& layout : Layouts) {
+        SCOPED_TRACE(layout.myVersion);
+        FeatureStreamWriter writer(layout);
+        FeatureObject& part = writer.AddFeature("Part1");
+        writer.AddUnknownEntry([&](FeatureEncoder& out) {
+            out.Raw({8});
+            if (layout.myIsFramed)
+                out.String("held").Raw({1, 2, 3});
+        });
+        writer.AddFeature("PartBody").Owner(part);
+        const CATSchema_SpecObjects objects = Read(writer.Data());
+        ASSERT_EQ(objects.size(), 2U);
+        EXPECT_EQ(objects[1]->myHeader.myTypeName, "PartBody");
+        EXPECT_EQ(objects[1]->mySecondContentLink.Object(), objects[0].get());
+    }
+}
+
+TEST(SpecStream, RefusesNamedValuesNestedTooDeeply)
+{
+    for (const std::size_t depth : {30, 40}) {
+        FeatureStreamWriter writer({.myVersion = 28, .myIsFramed = false});
+        writer.AddFeature("Part1").RawNamedValue([=](FeatureEncoder& out) {
+            out.String("Nested");
+            for (std::size_t i = 0; i < depth; ++i)
+                out.Unsigned(12).Unsigned(1);
+            out.Unsigned(3).Unsigned(1);
+        });
+        if (depth < 32)
+            EXPECT_EQ(Read(writer.Data()).front()->myNamedValues.size(), 1U);
+        else
+            EXPECT_THAT([&] { Read(writer.Data()); }, IsRefused("nested too deeply"));
     }
 }
 
