@@ -643,8 +643,8 @@ TEST(SpecContents, ReadsTheOldContentOfEarlyObjects)
         early.RawContent([&](FeatureEncoder& out) {
             out.Absent().Link(part);
             if (version == 25) {
-                // Two lists of links, each after an integer, that name no attribute.
-                out.Raw({0x81}).Unsigned(1).Link(part).Raw({0x81}).Unsigned(0);
+                // Two lists of links that name no attribute, each after an integer in the coding of string numbers.
+                out.Raw({0x33}).Unsigned(1).Link(part).Raw({0xFF, 0x07}).Unsigned(0);
                 return;
             }
             out.Unsigned(1).String("Lines").Absent().Unsigned(1).Link(part).Unsigned(0).Raw({0});
