@@ -51,8 +51,9 @@ const CATSchema_SpecObject* Target(const CATSchema_SpecLink& link)
     return link.Object();
 }
 
-//! The layouts of the releases at hand: plain for release 16, framed from 18 on, with the old headers up to 30 and the
-//! old external-link table up to 34; and two that no document at hand has, big-endian and plain of a late version.
+//! Plain as release 16 writes it and framed as from release 18, with the old headers up to version 30 and the old
+//! external-link table up to 34; versions 26 to 28 change early attributes and contents too. Big-endian numbers and a
+//! plain layout of a late version occur in no document at hand.
 const auto Layouts = std::to_array<FeatureLayout>({
     {.myVersion = 25, .myIsFramed = false},
     {.myVersion = 26, .myIsFramed = false},
