@@ -49,5 +49,35 @@ TEST(StdStream, RefusesAStreamCutShort)
         EXPECT_THROW(CATRM_BuildStdPtree({stream.data(), size}), CATRM_InvalidSource) << size;
 }
 
+// Bounds follow an integer whose kind has its top bit set, and a member of a type whose next byte is 3.
+TEST(StdStream, MovesPastBoundsAndValuesOfUnknownKinds)
+{
+    using Writer = TypeDefinitionWriter;
+    const Bytes bounded = Writer::Node(3 | 0x80, 1).U32(5).U8(3).Zeros(8).Data();
+    const Bytes member = Writer::Node(3, 1).U32(1).Data();
+    ByteWriter unknown = Writer::Node(5, 3);
+    const Bytes stream = Writer()
+                             .DefineEnumeration("Arrow", {"Open"})
+                             .DefineType("Frame", {ByteWriter().Raw(member).U8(3).Zeros(8).Data(), member})
+                             .Setting("drafting:ISO.Text.Size", bounded)
+                             .Setting("drafting:ISO.Unknown", unknown.Data())
+                             .Reals("drafting:ISO.Text.Height", {1.5})
+                             .Reals("drafting:ISO.Text.Height", {})
+                             .Enumerated("drafting:ISO.Outside", "Arrow", 2)
+                             .Enumerated("drafting:ISO.None", "Missing", 1)
+                             .Integers("drafting:ISO.Table 1.Rows", {3, 4})
+                             .Data();
+    const auto standards = CATRM_BuildStdPtree(stream);
+    ASSERT_EQ(standards.size(), 1U);
+    const auto& iso = standards.at("ISO");
+    EXPECT_EQ(iso.get<std::string>("Text.Size"), "5");
+    EXPECT_EQ(iso.get<std::string>("Unknown"), "  ") << "each empty value has its blank";
+    EXPECT_EQ(iso.get<std::string>("Text.Height"), "") << "a later setting of the same name replaces the data";
+    EXPECT_EQ(iso.get_child("Text").size(), 2U);
+    EXPECT_EQ(iso.get<std::string>("Outside.Arrow"), "");
+    EXPECT_EQ(iso.get<std::string>("None.Missing"), "");
+    EXPECT_EQ(iso.get<std::string>("Table_1.Rows"), "3 4");
+}
+
 } // namespace
 } // namespace tovan::test
