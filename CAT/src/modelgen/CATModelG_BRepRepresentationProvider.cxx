@@ -21,6 +21,8 @@ void CATModelG_BRepRepresentationProvider::Provide(ModelData_BRepRepresentation&
     const auto bodies = CATModelG_SelectBodiesToConvert(part, myContext->myParameters.ImportCurvesAndPoints());
     scope.SetRange(0.0f, static_cast<float>(bodies.size()));
     const CATModelG_ColorsFinder colours(part.myTessellation);
+    const CATModelG_BodyNameMap& names = myContext->BodyNames();
+    const CATModelG_FolderPathMap folderPaths = CATModelG_CollectFolderPaths(part, myContext->MappedBrpGraph());
 
     for (const CATSchema_Body* body : bodies) {
         if (progress.WasCanceled())
@@ -36,8 +38,10 @@ void CATModelG_BRepRepresentationProvider::Provide(ModelData_BRepRepresentation&
         }
         const TopoDS_Shape fixed = Algo_Shape::FixShape(shape->Shape(), part.Tolerance());
         target.Add(fixed);
+        CATModelG_NameBRepSubshapes(*body, fixed, names, target);
         if (!myContext->myInheritsAppearance) {
             ModelG_SubshapeModifier modifier(target, generator, shape->Shape(), fixed);
+            CATModelG_AddFolderPaths(*body, folderPaths, modifier);
             CATModelG_ApplySubshapeColors(*body, colours, modifier, *myContext->myAppearances);
         }
     }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "CATBase/models/CATBase_PartModel.hxx"
+#include "modelgen/CATModelG_BodyNames.hxx"
 
 #include <tovan/CAT_ReaderParameters.hxx>
 #include <tovan/model/ModelData_Appearance.hxx>
+
+#include <optional>
 
 namespace tovan::internal {
 
@@ -24,6 +27,26 @@ public:
 
     //! An instance above the part has an appearance, so the part's shapes get none of their own.
     const bool myInheritsAppearance;
+
+    //! Built on first use, without a lock: the providers of one part do not run at the same time.
+    const CATModelG_MappedBrpGraph& MappedBrpGraph()
+    {
+        if (!myMappedBrpGraph)
+            myMappedBrpGraph.emplace(*myPartModel);
+        return *myMappedBrpGraph;
+    }
+
+    //! Built on first use, as the graph.
+    const CATModelG_BodyNameMap& BodyNames()
+    {
+        if (!myBodyNames)
+            myBodyNames = CATModelG_CollectBodyNames(*myPartModel, MappedBrpGraph());
+        return *myBodyNames;
+    }
+
+private:
+    std::optional<CATModelG_MappedBrpGraph> myMappedBrpGraph;
+    std::optional<CATModelG_BodyNameMap> myBodyNames;
 };
 
 using CATModelG_ContextHandle = std::shared_ptr<CATModelG_RepresentationProviderContext>;
