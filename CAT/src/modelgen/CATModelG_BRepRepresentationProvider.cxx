@@ -36,11 +36,12 @@ void CATModelG_BRepRepresentationProvider::Provide(ModelData_BRepRepresentation&
             CATG_AddFailMessage(context, body, "Failed to convert CATIA body");
             continue;
         }
-        const TopoDS_Shape fixed = Algo_Shape::FixShape(shape->Shape(), part.Tolerance());
+        Handle(ShapeBuild_ReShape) history;
+        const TopoDS_Shape fixed = Algo_Shape::FixShape(shape->Shape(), part.Tolerance(), &history);
         target.Add(fixed);
         CATModelG_NameBRepSubshapes(*body, fixed, names, target);
         if (!myContext->myInheritsAppearance) {
-            ModelG_SubshapeModifier modifier(target, generator, shape->Shape(), fixed);
+            ModelG_SubshapeModifier modifier(target, generator, shape->Shape(), fixed, history);
             CATModelG_AddFolderPaths(*body, folderPaths, modifier);
             CATModelG_ApplySubshapeColors(*body, colours, modifier, *myContext->myAppearances);
         }

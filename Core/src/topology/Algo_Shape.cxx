@@ -150,19 +150,21 @@ TopoDS_Shape WithOutwardSolids(const TopoDS_Shape& shape)
     return compound;
 }
 
-TopoDS_Shape Repaired(const TopoDS_Shape& shape, double tolerance)
+TopoDS_Shape Repaired(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
 {
     const Handle(ShapeFix_Shape) fix = new ShapeFix_Shape(shape);
     fix->SetPrecision(tolerance);
     fix->SetMinTolerance(LeastTolerance);
     fix->SetMaxTolerance(GreatestTolerance);
     fix->Perform();
+    if (history)
+        *history = fix->Context();
     return fix->Shape();
 }
 
 } // namespace
 
-TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance)
+TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
 {
     AddDegenerateEdges(shape);
     BRepLib::BuildCurves3d(shape, tolerance);
@@ -171,7 +173,7 @@ TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance)
     const TopoDS_Shape outward = WithOutwardSolids(shape);
     if (BRepCheck_Analyzer(outward).IsValid())
         return outward;
-    return Repaired(outward, tolerance);
+    return Repaired(outward, tolerance, history);
 }
 
 } // namespace tovan::Algo_Shape
