@@ -1,5 +1,6 @@
 #include "support/DocumentWriter.hxx"
 
+#include "support/CGMStreamWriter.hxx"
 #include "support/ContainerWriter.hxx"
 
 namespace tovan::test {
@@ -36,7 +37,13 @@ Bytes ProductData(Bytes featureStream)
 
 std::map<std::string, Bytes> EmptyPartStreams()
 {
-    return {};
+    constexpr std::uint8_t recordIndexVersion = 16;
+    constexpr std::size_t bodyListCount = 5;
+    return {
+        {"CGMGeom", CGMStream().Write()},
+        {"CATMFBRP", ByteWriter().U8(recordIndexVersion).U8(0).U8(1).Zeros(4 + 3 * sizeof(std::uint32_t)).Data()},
+        {"CATSeeBodyCont", Bytes(bodyListCount * sizeof(std::uint32_t))},
+    };
 }
 
 Bytes PartDocument::Write() const
