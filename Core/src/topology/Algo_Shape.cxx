@@ -1,3 +1,4 @@
+#include <tovan/base/Base_Logger.hxx>
 #include <tovan/topology/Algo_Shape.hxx>
 
 #include <BRepCheck_Analyzer.hxx>
@@ -8,6 +9,7 @@
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
 #include <ShapeFix_Shape.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -160,9 +162,7 @@ TopoDS_Shape Repaired(const TopoDS_Shape& shape, double tolerance)
     return fix->Shape();
 }
 
-} // namespace
-
-TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance)
+TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance)
 {
     AddDegenerateEdges(shape);
     BRepLib::BuildCurves3d(shape, tolerance);
@@ -172,6 +172,18 @@ TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance)
     if (BRepCheck_Analyzer(outward).IsValid())
         return outward;
     return Repaired(outward, tolerance);
+}
+
+} // namespace
+
+TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance)
+{
+    try {
+        return Mended(shape, tolerance);
+    } catch (const Standard_Failure& failure) {
+        Base_LogError(std::string("A body could not be mended: ") + failure.GetMessageString());
+        return shape;
+    }
 }
 
 } // namespace tovan::Algo_Shape
