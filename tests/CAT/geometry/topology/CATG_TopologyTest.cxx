@@ -63,6 +63,16 @@ TEST_F(CATG_TopologyTest, ABoxBecomesAValidSolidOfItsVolume)
     }
 }
 
+TEST_F(CATG_TopologyTest, AFaceOnAReversedSurfaceEntersTheShellTurnedRound)
+{
+    // Only the volume of the shape as converted shows it: the repair would turn the face round.
+    const TopoDS_Shape converted = Convert<TopoDS_HShape>(MakeBox(false, true)).Shape();
+    EXPECT_NEAR(Volume(converted), 1, 1e-9);
+    const TopoDS_Shape body = Algo_Shape::FixShape(converted, Tolerance);
+    EXPECT_TRUE(BRepCheck_Analyzer(body).IsValid());
+    EXPECT_NEAR(Volume(body), 1, 1e-9);
+}
+
 TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
 {
     auto& body = MakeBox(false);
