@@ -73,6 +73,30 @@ TEST_F(CATG_TopologyTest, AFaceOnAReversedSurfaceEntersTheShellTurnedRound)
     EXPECT_NEAR(Volume(body), 1, 1e-9);
 }
 
+TEST_F(CATG_TopologyTest, AFaceOnAPartOfABSplineCarriesThatPart)
+{
+    for (int vertex = 0; vertex < 8; ++vertex)
+        myVertices.push_back(&MakeVertex(vertex));
+    auto& saddle = MakeSaddle();
+    // The corners 0, 1, 3 and 2 go to the corners of [2, 3] x [2, 4].
+    const auto uvOf = [](int corner) { return gp_XY(2 + (corner & 1), 2 + 2 * ((corner >> 1) & 1)); };
+    auto& face = MakeSide({0, 1, 3, 2}, saddle, uvOf);
+    auto& loop = const_cast<CATSchema_Loop&>(*face.FindFirstLinked<CATSchema_Loop>());
+    const auto boundsOf = [&](const CATSchema_Face& entity) {
+        double uMin = 0;
+        double uMax = 0;
+        double vMin = 0;
+        double vMax = 0;
+        BRep_Tool::Surface(TopoDS::Face(Convert<TopoDS_HShape>(entity).Shape()))->Bounds(uMin, uMax, vMin, vMax);
+        return std::array{uMin, uMax, vMin, vMax};
+    };
+    EXPECT_EQ(boundsOf(face), (std::array<double, 4>{1, 3, 2, 4})) << "without a box of its loop";
+
+    loop.myUVBox = CATSchema_LoopUVBox{{{1, 2}, {1, 2}}, {{1, 3}, {1, 4}}};
+    auto& boxed = Make<CATSchema_Face>(saddle, loop);
+    EXPECT_EQ(boundsOf(boxed), (std::array<double, 4>{2, 3, 2, 4}));
+}
+
 TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
 {
     auto& body = MakeBox(false);
