@@ -163,6 +163,56 @@ TEST_F(CATG_PCurveRangeTest, PrefersAnExactValueToOneInterpolatedBetweenSamples)
     EXPECT_EQ(range.myRanks[0], 2);
 }
 
+//! Vertices whose macro points describe them in each of the ways that documents do.
+class CATG_VertexTest : public GeometryFixture
+{
+protected:
+    //! The x axis.
+    CATSchema_Line& myLine = MakeXAxis();
+
+    CATSchema_Line& MakeXAxis()
+    {
+        auto& line = Make<CATSchema_Line>();
+        line.myDirection = {1, 0, 0};
+        return line;
+    }
+
+    CATSchema_PointOnEdgeCurve& PointOnEdgeCurve(double parameter)
+    {
+        auto& point = Make<CATSchema_PointOnEdgeCurve>(Make<CATSchema_SimCurve>(myLine));
+        point.myParameters = {{1, parameter}};
+        return point;
+    }
+
+    gp_Pnt PointOf(const CATSchema_MacroPoint& macroPoint)
+    {
+        const TopoDS_Shape vertex =
+            Convert<TopoDS_HShape>(Make<CATSchema_VertexInVolume>(Make<CATSchema_Vertex>(macroPoint))).Shape();
+        return BRep_Tool::Pnt(TopoDS::Vertex(vertex));
+    }
+};
+
+TEST_F(CATG_VertexTest, LiesWhereItsMacroPointSays)
+{
+    auto& cartesian = Make<CATSchema_CartesianPoint>();
+    cartesian.myPoint = {1, 2, 3};
+    EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(cartesian)), IsAt(gp_Pnt(1, 2, 3)));
+
+    // Points on edge curves come before any other description, and do not quite agree.
+    EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(cartesian, PointOnEdgeCurve(0), PointOnEdgeCurve(2))),
+                IsAt(gp_Pnt(1, 0, 0)));
+
+    auto& onCurve = Make<CATSchema_PointOnCurve>(myLine);
+    onCurve.myParameter = {1, 4};
+    EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(onCurve)), IsAt(gp_Pnt(4, 0, 0)));
+
+    auto& surface = MakePlane();
+    auto& onSurface = Make<CATSchema_PointOnSurface>(surface);
+    onSurface.myU = 5;
+    onSurface.myV = 6;
+    EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(onSurface)), IsAt(gp_Pnt(5, 6, 0)));
+}
+
 //! A wire of one edge along the x axis, whose end points lie at x = 5 and x = 2 of the line.
 class CATG_WireTest : public GeometryFixture
 {
