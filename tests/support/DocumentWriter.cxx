@@ -1,5 +1,6 @@
 #include "support/DocumentWriter.hxx"
 
+#include "support/CGMStreamWriter.hxx"
 #include "support/ContainerWriter.hxx"
 #include "support/FeatureStreamWriter.hxx"
 
@@ -41,7 +42,15 @@ Bytes ProductDataStream(const std::vector<ObjectSpecsRecord>& records)
 
 std::map<std::string, Bytes> EmptyPartStreams()
 {
-    return {{"CATPrtCont", FeatureStreamWriter().Data()}, {"CATProdCont", FeatureStreamWriter().Data()}};
+    constexpr std::uint8_t recordIndexVersion = 16;
+    constexpr std::size_t bodyListCount = 5;
+    return {
+        {"CGMGeom", CGMStream().Write()},
+        {"CATMFBRP", ByteWriter().U8(recordIndexVersion).U8(0).U8(1).Zeros(4 + 3 * sizeof(std::uint32_t)).Data()},
+        {"CATSeeBodyCont", Bytes(bodyListCount * sizeof(std::uint32_t))},
+        {"CATPrtCont", FeatureStreamWriter().Data()},
+        {"CATProdCont", FeatureStreamWriter().Data()},
+    };
 }
 
 Bytes PartDocument::Write() const

@@ -1,3 +1,4 @@
+#include <tovan/base/Base_Logger.hxx>
 #include <tovan/topology/Algo_Shape.hxx>
 
 #include <BRepCheck_Analyzer.hxx>
@@ -8,6 +9,7 @@
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
 #include <ShapeFix_Shape.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -162,9 +164,7 @@ TopoDS_Shape Repaired(const TopoDS_Shape& shape, double tolerance, Handle(ShapeB
     return fix->Shape();
 }
 
-} // namespace
-
-TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
+TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
 {
     AddDegenerateEdges(shape);
     BRepLib::BuildCurves3d(shape, tolerance);
@@ -174,6 +174,20 @@ TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance, Handle(ShapeB
     if (BRepCheck_Analyzer(outward).IsValid())
         return outward;
     return Repaired(outward, tolerance, history);
+}
+
+} // namespace
+
+TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
+{
+    try {
+        return Mended(shape, tolerance, history);
+    } catch (const Standard_Failure& failure) {
+        Base_LogError(std::string("A body could not be mended: ") + failure.GetMessageString());
+        if (history)
+            history->Nullify();
+        return shape;
+    }
 }
 
 } // namespace tovan::Algo_Shape

@@ -156,7 +156,10 @@ std::vector<gp_XYZ> CATRM_DecodeCompressedPoints(Base_ByteView block, std::size_
 {
     if (rows == 0 || columns == 0)
         return {};
-    block.CheckCount(rows + columns - 1, 3 * sizeof(double));
+    // The first row and column are plain points; every other point takes at least three codes of 6 bits.
+    block.CheckCount(rows, 1);
+    block.CheckCount(columns, 1);
+    block.CheckCount((rows + columns - 1) * 3 * sizeof(double) + (rows - 1) * (columns - 1) * 2, 1);
     std::vector<gp_XYZ> points(rows * columns);
     std::vector<DecomposedPoint> decomposed(rows * columns);
     const auto set = [&](std::size_t i, std::size_t j, const gp_XYZ& point) {

@@ -42,6 +42,8 @@ constexpr auto KindReaders = CATBase_EntityKinds::MakeTable([]<typename Row>(Row
     return KindReader{Row::RecordType, Row::LinkCount, &Make<Kind>, &ReadBodyAs<Kind>};
 });
 
+static_assert(std::ranges::is_sorted(KindReaders, {}, &KindReader::myType));
+
 const KindReader* FindKindReader(std::uint16_t type)
 {
     const auto* found = std::ranges::lower_bound(KindReaders, type, {}, &KindReader::myType);

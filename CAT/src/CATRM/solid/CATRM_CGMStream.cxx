@@ -13,7 +13,6 @@ constexpr std::size_t ReleaseOffset = 4;
 constexpr std::size_t ShortPaddingSize = 8;
 constexpr std::size_t LongPaddingSize = 18;
 constexpr std::size_t CountPrefixSize = 4;
-constexpr std::size_t TrailerPaddingSize = 16;
 constexpr std::uint8_t NoFlags = 0x1;
 constexpr std::size_t ExtentIndex = 3;
 
@@ -67,6 +66,7 @@ std::uint32_t ReadLevelBlock(CATRM_CGMFieldReader& fields, CATRM_CGMContext& con
     return fields.Compact();
 }
 
+//! The trailer up to its six values; what follows them is not needed.
 void ReadTrailer(CATRM_CGMFieldReader& fields, CATBase_PartModel::TrailerValues& values)
 {
     fields.SkipCompactList();

@@ -4,12 +4,10 @@
 #include "geometry/topology/CATG_EdgeCurves.hxx"
 #include "geometry/topology/CATG_Topology.hxx"
 
-#include <tovan/base/Base_Exception.hxx>
 #include <tovan/topology/Algo_Face.hxx>
 
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
-#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -39,12 +37,13 @@ const CATSchema_EdgeCurve* FindCommonEdgeCurve(const CATSchema_EdgeCurve& edgeCu
     else if (&edgeCurve == second)
         hasSecond = true;
     for (const CATSchema_Entity* link : edgeCurve.myReferences) {
-        if (link->Is<CATSchema_PCurve>()) {
+        const auto* below = link->As<CATSchema_EdgeCurve>();
+        if (!below) {
             if (link == first)
                 hasFirst = true;
             else if (link == second)
                 hasSecond = true;
-        } else if (const auto* below = link->As<CATSchema_EdgeCurve>()) {
+        } else {
             bool belowHasFirst = false;
             bool belowHasSecond = false;
             if (const auto* common = FindCommonEdgeCurve(*below, first, second, belowHasFirst, belowHasSecond))

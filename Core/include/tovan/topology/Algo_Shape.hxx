@@ -10,7 +10,8 @@ namespace tovan::Algo_Shape {
 
 //! Puts in what a shape built of faces, edges and their curves still lacks: edges where a loop meets a pole, curves in
 //! space, one parameter for all curves of an edge, and tolerances that cover the true gaps. A solid stored inside out
-//! is turned round. A body that is still not valid then is repaired with \a tolerance as its precision.
+//! is turned round. A body that is still not valid then is repaired with \a tolerance as its precision. If the mending
+//! fails, that is logged and the shape is answered as it came.
 //! \param history when given, it is set to what the repair put in place of the shapes that it replaced; it stays
 //!        null when there was no repair
 TOVAN_CORE_API TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance,

@@ -1,4 +1,4 @@
-#include "CAT/geometry/GeometryFixture.hxx"
+#include "CAT/geometry/topology/BoxFixture.hxx"
 #include "geometry/topology/CATG_FacePCurves.hxx"
 
 #include <tovan/topology/Algo_Shape.hxx>
@@ -11,111 +11,15 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_HShape.hxx>
-
-#include <map>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Vertex.hxx>
 
 namespace tovan::test {
 namespace {
 
-//! Builds the entities of the box [0, 1]^3 the way a document holds them: planes, loops of lines in (u, v), edges
-//! whose end points name their parameters on the pcurves of both faces.
-class CATG_TopologyTest : public GeometryFixture
-{
-protected:
-    //! Four corner numbers of a side, whose bits are x, y and z.
-    using Side = std::array<int, 4>;
-
-    static gp_XYZ Corner(int index) { return gp_XYZ(index & 1, (index >> 1) & 1, (index >> 2) & 1); }
-
-    CATSchema_Vertex& MakeVertex(int index)
-    {
-        auto& point = Make<CATSchema_CartesianPoint>();
-        point.myPoint = Corner(index);
-        return Make<CATSchema_Vertex>(Make<CATSchema_MacroPoint>(point));
-    }
-
-    struct EdgeEntities
-    {
-        CATSchema_Edge* myEdge;
-        CATSchema_PointOnEdgeCurve* myStart;
-        CATSchema_PointOnEdgeCurve* myEnd;
-    };
-
-    //! The edge from the lower to the higher corner number, made once.
-    EdgeEntities& EdgeBetween(int from, int to)
-    {
-        const auto key = std::minmax(from, to);
-        const auto found = myEdges.find(key);
-        if (found != myEdges.end())
-            return found->second;
-        auto& start = Make<CATSchema_PointOnEdgeCurve>();
-        auto& end = Make<CATSchema_PointOnEdgeCurve>();
-        auto& edge = Make<CATSchema_Edge>(*myVertices[key.first], start, *myVertices[key.second], end);
-        return myEdges[key] = {&edge, &start, &end};
-    }
-
-    //! A face whose loop runs round the corners in the given order, which is counterclockwise seen from outside.
-    CATSchema_Face& MakeSide(const Side& corners, bool isListedBackwards = false)
-    {
-        const gp_XYZ origin = Corner(corners[0]);
-        const gp_XYZ xAxis = Corner(corners[1]) - origin;
-        const gp_XYZ yAxis = Corner(corners[3]) - origin;
-        auto& plane = MakePlane({origin, xAxis, yAxis});
-        const auto uvOf = [&](int corner) {
-            const gp_XYZ offset = Corner(corner) - origin;
-            return gp_XY(offset.Dot(xAxis), offset.Dot(yAxis));
-        };
-
-        auto& loop = Make<CATSchema_Loop>();
-        std::vector<const CATSchema_Entity*> edges;
-        std::vector<const CATSchema_Entity*> pcurves;
-        for (std::size_t index = 0; index < corners.size(); ++index) {
-            const int from = corners[index];
-            const int to = corners[(index + 1) % corners.size()];
-            EdgeEntities& edge = EdgeBetween(from, to);
-            const int start = std::min(from, to);
-            const int end = std::max(from, to);
-            auto& line = MakePLine(plane, uvOf(start), uvOf(end) - uvOf(start));
-            line.myStartParameter = 0;
-            line.myEndParameter = 1;
-            edge.myStart->myReferences.push_back(&line);
-            edge.myStart->myParameters.push_back({1, 0});
-            edge.myEnd->myReferences.push_back(&line);
-            edge.myEnd->myParameters.push_back({1, 1});
-            edges.push_back(edge.myEdge);
-            pcurves.push_back(&line);
-            loop.myEdgeSenses.push_back(from == start ? CATSchema_Sense::Positive : CATSchema_Sense::Negative);
-        }
-        if (isListedBackwards) {
-            std::ranges::reverse(edges);
-            std::ranges::reverse(pcurves);
-            std::ranges::reverse(loop.myEdgeSenses);
-        }
-        loop.myReferences = edges;
-        loop.myReferences.insert(loop.myReferences.end(), pcurves.begin(), pcurves.end());
-        loop.myReferences.push_back(&plane);
-        return Make<CATSchema_Face>(plane, loop);
-    }
-
-    CATSchema_Body& MakeBox(bool isOneLoopBackwards)
-    {
-        for (int index = 0; index < 8; ++index)
-            myVertices.push_back(&MakeVertex(index));
-        constexpr std::array<Side, 6> sides{
-            {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}}};
-        auto& shell = Make<CATSchema_Shell>();
-        for (const Side& side : sides) {
-            shell.myReferences.push_back(&MakeSide(side, isOneLoopBackwards && shell.myReferences.empty()));
-            shell.mySenses.push_back(CATSchema_Sense::Negative);
-        }
-        auto& volume = Make<CATSchema_Volume>(shell);
-        return Make<CATSchema_Body>(Make<CATSchema_Lump>(volume));
-    }
-
-    std::vector<CATSchema_Vertex*> myVertices;
-    std::map<std::pair<int, int>, EdgeEntities> myEdges;
-};
+using CATG_TopologyTest = BoxFixture;
 
 double Volume(const TopoDS_Shape& shape)
 {
@@ -159,6 +63,40 @@ TEST_F(CATG_TopologyTest, ABoxBecomesAValidSolidOfItsVolume)
     }
 }
 
+TEST_F(CATG_TopologyTest, AFaceOnAReversedSurfaceEntersTheShellTurnedRound)
+{
+    // Only the volume of the shape as converted shows it: the repair would turn the face round.
+    const TopoDS_Shape converted = Convert<TopoDS_HShape>(MakeBox(false, true)).Shape();
+    EXPECT_NEAR(Volume(converted), 1, 1e-9);
+    const TopoDS_Shape body = Algo_Shape::FixShape(converted, Tolerance);
+    EXPECT_TRUE(BRepCheck_Analyzer(body).IsValid());
+    EXPECT_NEAR(Volume(body), 1, 1e-9);
+}
+
+TEST_F(CATG_TopologyTest, AFaceOnAPartOfABSplineCarriesThatPart)
+{
+    for (int vertex = 0; vertex < 8; ++vertex)
+        myVertices.push_back(&MakeVertex(vertex));
+    auto& saddle = MakeSaddle();
+    // The corners 0, 1, 3 and 2 go to the corners of [2, 3] x [2, 4].
+    const auto uvOf = [](int corner) { return gp_XY(2 + (corner & 1), 2 + 2 * ((corner >> 1) & 1)); };
+    auto& face = MakeSide({0, 1, 3, 2}, saddle, uvOf);
+    auto& loop = const_cast<CATSchema_Loop&>(*face.FindFirstLinked<CATSchema_Loop>());
+    const auto boundsOf = [&](const CATSchema_Face& entity) {
+        double uMin = 0;
+        double uMax = 0;
+        double vMin = 0;
+        double vMax = 0;
+        BRep_Tool::Surface(TopoDS::Face(Convert<TopoDS_HShape>(entity).Shape()))->Bounds(uMin, uMax, vMin, vMax);
+        return std::array{uMin, uMax, vMin, vMax};
+    };
+    EXPECT_EQ(boundsOf(face), (std::array<double, 4>{1, 3, 2, 4})) << "without a box of its loop";
+
+    loop.myUVBox = CATSchema_LoopUVBox{{{1, 2}, {1, 2}}, {{1, 3}, {1, 4}}};
+    auto& boxed = Make<CATSchema_Face>(saddle, loop);
+    EXPECT_EQ(boundsOf(boxed), (std::array<double, 4>{2, 3, 2, 4}));
+}
+
 TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
 {
     auto& body = MakeBox(false);
@@ -167,6 +105,171 @@ TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
     const TopoDS_Shape converted = Convert<TopoDS_HShape>(body).Shape();
     EXPECT_NEAR(Volume(converted), -1, 1e-9);
     EXPECT_NEAR(Volume(Algo_Shape::FixShape(converted, Tolerance)), 1, 1e-9);
+}
+
+//! An edge curve whose link 0 is a line in space and whose link 1 is a pcurve P, with the map t = 2 s + 3 from P's
+//! parameter s to its own; the edge's end points are given on the line.
+class CATG_PCurveRangeTest : public GeometryFixture
+{
+protected:
+    CATG_PCurveRangeTest()
+    {
+        auto map = std::make_unique<CATSchema_LinearMapX>();
+        map->myScale = 2;
+        map->myShift = 3;
+        myEdgeCurve.myMaps.push_back(std::move(map));
+        myStart.myParameters = {{1, 5}};
+        myEnd.myParameters = {{1, 9}};
+    }
+
+    CATSchema_Plane& myPlane = MakePlane();
+    CATSchema_PLine& myPCurve = MakePLine(myPlane, {0, 0}, {1, 0});
+    CATSchema_Line& myLine = Make<CATSchema_Line>();
+    CATSchema_IntCurve& myEdgeCurve = Make<CATSchema_IntCurve>(myLine, myPCurve);
+    CATSchema_PointOnEdgeCurve& myStart = Make<CATSchema_PointOnEdgeCurve>(myLine);
+    CATSchema_PointOnEdgeCurve& myEnd = Make<CATSchema_PointOnEdgeCurve>(myLine);
+    CATSchema_Edge& myEdge = Make<CATSchema_Edge>(myEdgeCurve, myStart, myEnd);
+};
+
+TEST_F(CATG_PCurveRangeTest, CarriesTheEndsThroughTheMapsOfTheEdgeCurve)
+{
+    const CATG_PCurveRange range = CATG_ComputePCurveRange(myEdge, myPCurve, &myEdgeCurve);
+    EXPECT_EQ(range.myEnds, (std::array<double, 2>{1, 3}));
+    EXPECT_EQ(range.myRanks, (std::array<int, 2>{2, 2}));
+}
+
+TEST_F(CATG_PCurveRangeTest, TakesAParameterOnThePCurveItselfOverACarriedOne)
+{
+    myEnd.myReferences.push_back(&myPCurve);
+    myEnd.myParameters.push_back({1, 4});
+    const CATG_PCurveRange range = CATG_ComputePCurveRange(myEdge, myPCurve, &myEdgeCurve);
+    EXPECT_EQ(range.myEnds, (std::array<double, 2>{1, 4}));
+    EXPECT_EQ(range.myRanks, (std::array<int, 2>{2, 3}));
+}
+
+TEST_F(CATG_PCurveRangeTest, PrefersAnExactValueToOneInterpolatedBetweenSamples)
+{
+    auto& sampledCurve = Make<CATSchema_IntCurve>(myLine, myPCurve);
+    auto sampled = std::make_unique<CATSchema_SetOfPointsMapX>();
+    sampled->myEdgeRange = {0, 10};
+    sampled->myLinkRange = {0, 20};
+    sampled->myEdgeSamples = {0, 10};
+    sampled->myLinkSamples = {0, 20};
+    sampledCurve.myMaps.push_back(std::move(sampled));
+    myStart.myReferences = {&sampledCurve, &myEdgeCurve};
+    myStart.myParameters = {{1, 5}, {1, 5}};
+    const CATG_PCurveRange range = CATG_ComputePCurveRange(myEdge, myPCurve, nullptr);
+    EXPECT_EQ(range.myEnds[0], 1);
+    EXPECT_EQ(range.myRanks[0], 2);
+}
+
+//! Vertices whose macro points describe them in each of the ways that documents do.
+class CATG_VertexTest : public GeometryFixture
+{
+protected:
+    //! The x axis.
+    CATSchema_Line& myLine = MakeXAxis();
+
+    CATSchema_Line& MakeXAxis()
+    {
+        auto& line = Make<CATSchema_Line>();
+        line.myDirection = {1, 0, 0};
+        return line;
+    }
+
+    CATSchema_PointOnEdgeCurve& PointOnEdgeCurve(double parameter)
+    {
+        auto& point = Make<CATSchema_PointOnEdgeCurve>(Make<CATSchema_SimCurve>(myLine));
+        point.myParameters = {{1, parameter}};
+        return point;
+    }
+
+    gp_Pnt PointOf(const CATSchema_MacroPoint& macroPoint)
+    {
+        const TopoDS_Shape vertex =
+            Convert<TopoDS_HShape>(Make<CATSchema_VertexInVolume>(Make<CATSchema_Vertex>(macroPoint))).Shape();
+        return BRep_Tool::Pnt(TopoDS::Vertex(vertex));
+    }
+};
+
+TEST_F(CATG_VertexTest, LiesWhereItsMacroPointSays)
+{
+    auto& cartesian = Make<CATSchema_CartesianPoint>();
+    cartesian.myPoint = {1, 2, 3};
+    EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(cartesian)), IsAt(gp_Pnt(1, 2, 3)));
+
+    // Points on edge curves come before any other description, and do not quite agree.
+    EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(cartesian, PointOnEdgeCurve(0), PointOnEdgeCurve(2))),
+                IsAt(gp_Pnt(1, 0, 0)));
+
+    auto& onCurve = Make<CATSchema_PointOnCurve>(myLine);
+    onCurve.myParameter = {1, 4};
+    EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(onCurve)), IsAt(gp_Pnt(4, 0, 0)));
+
+    auto& surface = MakePlane();
+    auto& onSurface = Make<CATSchema_PointOnSurface>(surface);
+    onSurface.myU = 5;
+    onSurface.myV = 6;
+    EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(onSurface)), IsAt(gp_Pnt(5, 6, 0)));
+}
+
+//! A wire of one edge along the x axis, whose end points lie at x = 5 and x = 2 of the line.
+class CATG_WireTest : public GeometryFixture
+{
+protected:
+    CATSchema_Vertex& MakeVertexAt(double x)
+    {
+        auto& point = Make<CATSchema_CartesianPoint>();
+        point.myPoint = {x, 0, 0};
+        return Make<CATSchema_Vertex>(Make<CATSchema_MacroPoint>(point));
+    }
+
+    TopoDS_Edge ConvertWithSenses(CATSchema_Sense inWire, CATSchema_Sense onCurve)
+    {
+        auto& line = Make<CATSchema_Line>();
+        line.myDirection = {1, 0, 0};
+        auto& edgeCurve = Make<CATSchema_SimCurve>(line);
+        auto& start = Make<CATSchema_PointOnEdgeCurve>(edgeCurve);
+        start.myParameters = {{1, 5}};
+        auto& end = Make<CATSchema_PointOnEdgeCurve>(edgeCurve);
+        end.myParameters = {{1, 2}};
+        auto& edge = Make<CATSchema_Edge>(edgeCurve, MakeVertexAt(5), start, MakeVertexAt(2), end);
+        auto& wire = Make<CATSchema_Wire>(edge);
+        wire.myEdgeSenses = {{inWire, onCurve}};
+        const TopoDS_Shape shape = Convert<TopoDS_HShape>(wire).Shape();
+        TopoDS_Iterator edges(shape);
+        return TopoDS::Edge(edges.Value());
+    }
+
+    //! The start of the edge as the wire runs, by its vertex and by its curve.
+    static std::pair<gp_Pnt, gp_Pnt> StartOf(const TopoDS_Edge& edge)
+    {
+        double first = 0;
+        double last = 0;
+        const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+        const double start = edge.Orientation() == TopAbs_REVERSED ? last : first;
+        return {BRep_Tool::Pnt(TopExp::FirstVertex(edge, true)), curve->Value(start)};
+    }
+};
+
+TEST_F(CATG_WireTest, PutsABackwardRangeInOrderAsTheSecondSenseAsks)
+{
+    using enum CATSchema_Sense;
+    // A second sense of +1 swaps the vertices, so that the edge runs from 2 to 5; one of -1 reverses the curve, so
+    // that it runs from 5 to 2. A first sense of -1 then turns the edge round in the wire.
+    const std::array cases{std::tuple{Positive, Positive, 2.0}, std::tuple{Positive, Negative, 5.0},
+                           std::tuple{Negative, Positive, 5.0}, std::tuple{Negative, Negative, 2.0}};
+    for (const auto& [inWire, onCurve, startX] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(inWire) << static_cast<int>(onCurve));
+        const TopoDS_Edge edge = ConvertWithSenses(inWire, onCurve);
+        double first = 0;
+        double last = 0;
+        BRep_Tool::Range(edge, first, last);
+        EXPECT_LT(first, last);
+        const auto [vertex, onLine] = StartOf(edge);
+        EXPECT_THAT(vertex, IsAt(gp_Pnt(startX, 0, 0)));
+        EXPECT_THAT(onLine, IsAt(gp_Pnt(startX, 0, 0)));
+    }
 }
 
 } // namespace

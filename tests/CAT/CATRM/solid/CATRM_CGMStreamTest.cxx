@@ -1,0 +1,243 @@
+#include "CATRM/solid/CATRM_CGMStream.hxx"
+#include "schema/CATSchema_Entities.hxx"
+#include "support/CGMStreamWriter.hxx"
+#include "support/GeometryMatchers.hxx"
+#include "support/Matchers.hxx"
+
+namespace tovan::test {
+namespace {
+
+using namespace internal;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Record types.
+constexpr std::uint16_t CartesianPoint = 10;
+constexpr std::uint16_t MacroPoint = 13;
+constexpr std::uint16_t PointOnEdgeCurve = 14;
+constexpr std::uint16_t Ellipse = 102;
+constexpr std::uint16_t PLine = 150;
+constexpr std::uint16_t SkippedPCurve = 153;
+constexpr std::uint16_t Plane = 200;
+constexpr std::uint16_t Sphere = 203;
+constexpr std::uint16_t Body = 500;
+constexpr std::uint16_t Edge = 511;
+constexpr std::uint16_t Face = 512;
+constexpr std::uint16_t Volume = 513;
+constexpr std::uint16_t Lump = 525;
+
+// Decoding flags.
+constexpr std::uint64_t ImpliedCounts = 0x10;
+constexpr std::uint64_t LinkedParameterCount = 0x80;
+constexpr std::uint64_t FourEdgeLinks = 0x200;
+constexpr std::uint64_t CompactPoints = 0x400000;
+
+CATRM_CGMRecordReport Parse(const CGMStream& stream, CATBase_PartModel& part)
+{
+    const Bytes data = stream.Write();
+    return CATRM_CGMParseStream(CATRM_MakeView(data, "solid-modeller stream"), part, Base_ProgressStatus());
+}
+
+//! Refuses the stream with a text that holds \a problem.
+void ExpectRefused(const CGMStream& stream, const std::string& problem)
+{
+    CATBase_PartModel part;
+    EXPECT_THAT([&] { Parse(stream, part); }, IsRefused(problem));
+}
+
+Bytes Points(const CGMStream& stream, std::initializer_list<double> values)
+{
+    return stream.Fields().Doubles(values).Data();
+}
+
+//! A body whose face lies on a sphere, an edge of an ellipse and a plane, written as \a stream codes them.
+std::vector<CGMRecord> SmallSolid(const CGMStream& stream, std::uint16_t variant)
+{
+    const bool isImplied = (stream.myFlags & ImpliedCounts) != 0;
+    const std::vector<std::uint64_t> edgeLinks(stream.myFlags & FourEdgeLinks ? 4 : 5, 7);
+    CGMFieldWriter plane = stream.Fields();
+    plane.Doubles({1, 2, 3});
+    if (variant != 0)
+        plane.Byte(0);
+    plane.Doubles({1, 0, 0, 0, 1, 0, 1, 1, -10, 10, -20, 20});
+    return {
+        {Body,
+         1,
+         {2},
+         stream.Fields().Coded32(0).Byte(1).Float(-1).Float(1).Float(-2).Float(2).Float(-3).Float(3).Coded16(0).Data()},
+        {Lump, 2, {3}, stream.Fields().Coded32(0).Coded16(0).Data()},
+        {Volume, 3, {4}},
+        {Face, 4, {5}, stream.Fields().Coded16(0xFFFF).Data()},
+        {Sphere, 5, {}, Points(stream, {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 2, 0, 6, -1.5, 1.5, 0}), !isImplied},
+        {Edge, 6, edgeLinks, stream.Fields().Byte(0).Data(), !isImplied},
+        {CartesianPoint, 7, {}, Points(stream, {4, 5, 6}), !isImplied},
+        {Ellipse, 8, {}, Points(stream, {0, 0, 0, 1, 0, 0, 0, 1, 0, 3, 2, 0, 6, 1, 0}), !isImplied},
+        {Plane, 9, {}, plane.Data(), !isImplied},
+    };
+}
+
+struct LayoutCase
+{
+    std::endian myOrder;
+    CGMRelease myRelease;
+    std::uint64_t myFlags = 0;
+    std::uint16_t myStoredVariant = 0;
+    std::uint16_t myVariant = 0; //!< That the records are read with.
+};
+
+TEST(CGMStream, ReadsTheRecordsOfEveryLayoutOfTheHeader)
+{
+    const std::uint64_t scalable = CGMStream::ScalableIntegers | CGMStream::RelativeReferences | ImpliedCounts;
+    for (const LayoutCase& layout : {
+             LayoutCase{std::endian::little, CGMRelease16},
+             LayoutCase{std::endian::little, CGMRelease17, 0, 0, 2},
+             LayoutCase{std::endian::big, CGMRelease19, 0, 3, 3},
+             LayoutCase{std::endian::big, CGMRelease20, scalable | FourEdgeLinks},
+             LayoutCase{std::endian::little, CGMRelease22, CGMStream::ScalableIntegersToo},
+             LayoutCase{std::endian::little, CGMRelease30, 0},
+             LayoutCase{std::endian::big, CGMRelease32, scalable},
+         }) {
+        SCOPED_TRACE(layout.myRelease.myText);
+        CGMStream stream{.myRelease = layout.myRelease,
+                         .myFlags = layout.myFlags,
+                         .myVariant = layout.myStoredVariant,
+                         .myOrder = layout.myOrder};
+        stream.myRecords = SmallSolid(stream, layout.myVariant);
+
+        CATBase_PartModel part;
+        const CATRM_CGMRecordReport report = Parse(stream, part);
+        EXPECT_THAT(report.myLeftovers, IsEmpty());
+        EXPECT_EQ(report.myReadCount, 9U);
+        EXPECT_EQ(part.myEntities.All().size(), 9U);
+        EXPECT_EQ(part.myTrailerValues, stream.myTrailerValues);
+
+        const auto* body = part.myEntities.Find(1)->As<CATSchema_Body>();
+        ASSERT_TRUE(body && body->myBox);
+        EXPECT_EQ(body->myBox->myZMax, 3.0f);
+        EXPECT_EQ(body->Link<CATSchema_Lump>(0), part.myEntities.Find(2));
+        EXPECT_EQ(part.myEntities.Find(4)->As<CATSchema_Face>()->mySense, CATSchema_Sense::Negative);
+        EXPECT_EQ(part.myEntities.Find(5)->As<CATSchema_Sphere>()->myRadius, 2.0);
+        EXPECT_EQ(part.myEntities.Find(6)->myReferences.size(), stream.myFlags & FourEdgeLinks ? 4U : 5U);
+        EXPECT_EQ(part.myEntities.Find(7)->As<CATSchema_CartesianPoint>()->myPoint.Z(), 6.0);
+        EXPECT_EQ(part.myEntities.Find(8)->As<CATSchema_Ellipse>()->mySecondRadius, 2.0);
+        const auto* plane = part.myEntities.Find(9)->As<CATSchema_Plane>();
+        EXPECT_EQ(plane->myFrame.mySecondDirection.Y(), 1.0);
+        EXPECT_EQ(plane->myLimits.myVMax, 20.0);
+    }
+}
+
+TEST(CGMStream, RefusesReferencesThatCannotBeFollowed)
+{
+    CGMStream cycle;
+    cycle.myRecords = {{MacroPoint, 1, {2}}, {MacroPoint, 2, {1}}};
+    ExpectRefused(cycle, "Entities cyclic dependency");
+
+    CGMStream loop;
+    loop.myRecords = {{MacroPoint, 1, {1}}};
+    ExpectRefused(loop, "Entities cyclic dependency");
+
+    CGMStream missing;
+    missing.myRecords = {{MacroPoint, 1, {99}}};
+    ExpectRefused(missing, "a reference to 99, which no record has");
+
+    CGMStream negative{.myFlags = CGMStream::RelativeReferences};
+    negative.myRecords = {{MacroPoint, 5, {~std::uint64_t{0}}}};
+    ExpectRefused(negative, "Invalid ID");
+
+    CGMStream deep;
+    for (std::uint64_t id = 1; id <= 300; ++id)
+        deep.myRecords.push_back(
+            {MacroPoint, id, id > 1 ? std::vector<std::uint64_t>{id - 1} : std::vector<std::uint64_t>{}});
+    ExpectRefused(deep, "links deeper than 256");
+
+    CGMStream shortRecord;
+    shortRecord.myRecords = {{CartesianPoint, 1, {}, Points(shortRecord, {1, 2})}};
+    ExpectRefused(shortRecord, "expected 8 more bytes");
+}
+
+TEST(CGMStream, DropsReferencesToRecordsThatAreNotReadAndKeepsTheFirstRecordOfAnID)
+{
+    CGMStream stream;
+    stream.myRecords = {
+        {MacroPoint, 1, {2, 3, 4}},
+        {SkippedPCurve, 2, {}, {1, 2, 3}},
+        {CartesianPoint, 3, {}, Points(stream, {1, 1, 1})},
+        {CartesianPoint, 4, {}, Points(stream, {2, 2, 2})},
+        {CartesianPoint, 4, {}, Points(stream, {3, 3, 3})},
+        {MacroPoint, 0, {3}},
+    };
+    CATBase_PartModel part;
+    const CATRM_CGMRecordReport report = Parse(stream, part);
+    EXPECT_EQ(report.mySkippedCount, 1U);
+    EXPECT_EQ(report.myReadCount, 4U);
+    EXPECT_EQ(part.myEntities.All().size(), 3U);
+    const CATSchema_Entity* point = part.myEntities.Find(4);
+    EXPECT_THAT(part.myEntities.Find(1)->myReferences, ElementsAre(part.myEntities.Find(3), point));
+    EXPECT_EQ(point->As<CATSchema_CartesianPoint>()->myPoint.X(), 2.0);
+}
+
+TEST(CGMStream, ReadsARecordAfterTheRecordsThatItLinksWhereverTheyLie)
+{
+    // A compact line on a plane takes its ends from the plane's limits.
+    CGMStream stream{.myRelease = CGMRelease22, .myFlags = CompactPoints};
+    stream.myRecords = {
+        {PLine, 1, {2}, stream.Fields().Byte(0x1D).Data()},
+        {Plane, 2, {}, Points(stream, {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0, 10, -5, 5})},
+    };
+    CATBase_PartModel part;
+    EXPECT_THAT(Parse(stream, part).myLeftovers, IsEmpty());
+    const auto* line = part.myEntities.Find(1)->As<CATSchema_PLine>();
+    EXPECT_THAT(gp_Pnt2d(line->myOrigin2d), IsAt(0, 0));
+    EXPECT_THAT(gp_Pnt2d(line->myDirection2d), IsAt(0, 1));
+    EXPECT_EQ(line->myStartParameter, -5.0);
+    EXPECT_EQ(line->myEndParameter, 5.0);
+}
+
+TEST(CGMStream, APointOnEdgeCurvesDropsTheParameterOfALinkThatIsNotRead)
+{
+    for (const std::uint64_t flags : {std::uint64_t{0}, LinkedParameterCount, CompactPoints}) {
+        SCOPED_TRACE(flags);
+        CGMStream stream{.myFlags = flags};
+        CGMFieldWriter point = stream.Fields();
+        if (flags == CompactPoints)
+            point.Byte(0x80).Doubles({1.5}).Coded32(2).Doubles({2.5}).Coded32(3);
+        else if (flags == 0)
+            point.Compact(3).Doubles({0.5}).Coded32(1).Doubles({1.5}).Coded32(2).Doubles({2.5}).Coded32(3);
+        else
+            point.Doubles({0.5}).Coded32(1).Doubles({1.5}).Coded32(2).Doubles({2.5}).Coded32(3);
+        stream.myRecords = {
+            {PointOnEdgeCurve, 1, {2, 3, 2}, point.Data()},
+            {MacroPoint, 2, {}},
+            {SkippedPCurve, 3, {}},
+        };
+        CATBase_PartModel part;
+        EXPECT_THAT(Parse(stream, part).myLeftovers, IsEmpty());
+        const auto* onCurves = part.myEntities.Find(1)->As<CATSchema_PointOnEdgeCurve>();
+        EXPECT_EQ(onCurves->myReferences.size(), 2U);
+        ASSERT_EQ(onCurves->myParameters.size(), flags == CompactPoints ? 1U : 2U);
+        EXPECT_EQ(onCurves->myParameters.back().myLocal, 2.5);
+        EXPECT_EQ(onCurves->myParameters.back().mySpan, 3);
+    }
+}
+
+TEST(CGMStream, KnowsTheLevelOfEachRelease)
+{
+    for (const auto& [release, level] : std::initializer_list<std::pair<std::string, int>>{
+             {"  V5R16-???:??200?", 1108},
+             {"  V5R18-FDN:102006", 1120},
+             {"www.3ds.com/2009Fall", 1668},
+             {"2013Fall@ifwe", 1694},
+             {"2014Fall@3DExperience", 1696},
+             {"2015Fall@Prototype", 1700},
+             {"2015Fall@Prototype ", 0},
+             {"2019Fall@3DExperience", 1712},
+             {"2019Fall@anything-else", 0},
+             {"2023Fall@3RErovodazir", 1723},
+             {"", 0},
+         }) {
+        EXPECT_EQ(CATRM_CGMLevelFromString(release), level) << release;
+    }
+}
+
+} // namespace
+} // namespace tovan::test

@@ -1,0 +1,85 @@
+#include "CATRM/parsers/CATRM_PartParser.hxx"
+#include "schema/CATSchema_Entities.hxx"
+#include "support/CGMStreamWriter.hxx"
+#include "support/DocumentWriter.hxx"
+#include "support/FeatureStreamWriter.hxx"
+#include "support/LogCapture.hxx"
+#include "support/Matchers.hxx"
+#include "support/RecordIndexWriter.hxx"
+#include "support/TemporaryFolder.hxx"
+
+namespace tovan::test {
+namespace {
+
+using namespace internal;
+using testing::ElementsAre;
+
+constexpr std::uint16_t Body = 500;
+constexpr std::uint16_t Lump = 525;
+
+//! A part of one body with one lump, which feature 1 made.
+class PartWithSolid : public testing::Test
+{
+protected:
+    PartWithSolid()
+    {
+        FeatureStreamWriter features;
+        features.AddFeature("Pad", "Solid");
+        mySolid.myRecords = {
+            {Body, 1, {2}, mySolid.Fields().Coded32(0).Byte(0).Coded16(0).Data()},
+            {Lump, 2, {}, mySolid.Fields().Coded32(0).Coded16(0).Data()},
+        };
+        myDocument.myStreams["CATPrtCont"] = features.Data();
+        myDocument.myStreams["CATProdCont"] = FeatureStreamWriter().Data();
+        myDocument.myStreams["CATMFBRP"] =
+            RecordIndexStream{.myEntries = {{.myID = 10, .myOwner = 1, .myEntities = {2}}}}.Write();
+        myDocument.myStreams["CATSeeBodyCont"] = ByteWriter().U32(1).U32(1).Zeros(16).Data();
+    }
+
+    std::unique_ptr<CATBase_PartModel> Parse(const Base_ProgressStatus& progress = {})
+    {
+        myDocument.myStreams["CGMGeom"] = mySolid.Write();
+        return CATRM_ParsePartFile(myFolder.Save("Part.CATPart", myDocument.Write()), progress);
+    }
+
+    CGMStream mySolid;
+    PartDocument myDocument;
+    TemporaryFolder myFolder;
+    LogCapture myLog;
+};
+
+TEST_F(PartWithSolid, APartHasItsEntitiesBodiesAndRecordIndex)
+{
+    const auto part = Parse();
+    ASSERT_TRUE(part);
+    const CATSchema_Entity* body = part->myEntities.Find(1);
+    EXPECT_THAT(part->myBodies, ElementsAre(body));
+    EXPECT_EQ(part->myTrailerValues, mySolid.myTrailerValues);
+    ASSERT_EQ(part->myBrpEntries.size(), 1U);
+    EXPECT_EQ(part->myBrpEntries[0].myOwner, part->myObjects[0].get());
+    EXPECT_THAT(part->myBrpEntries[0].myEntities, ElementsAre(part->myEntities.Find(2)));
+}
+
+TEST_F(PartWithSolid, ARecordLongerThanItsLayoutIsReadAndReported)
+{
+    mySolid.myRecords[1].myBody.push_back(0);
+    ASSERT_TRUE(Parse());
+    EXPECT_THAT(myLog.Lines(), testing::Contains(testing::HasSubstr(
+                                   "1 solid-modeller records are longer than their layouts, the first of type 525")));
+}
+
+TEST_F(PartWithSolid, ABrokenSolidModellerStreamFailsTheRead)
+{
+    mySolid.myRecords[0].myReferences = {3};
+    EXPECT_THAT([&] { Parse(); }, IsRefused("a reference to 3, which no record has"));
+}
+
+TEST_F(PartWithSolid, ACancelledReadGivesNoPart)
+{
+    Base_ProgressStatus progress;
+    progress.Cancel();
+    EXPECT_EQ(Parse(progress), nullptr);
+}
+
+} // namespace
+} // namespace tovan::test

@@ -1,0 +1,97 @@
+#include "CATBase/CATBase_Exception.hxx"
+#include "CATRM/solid/CATRM_BodyList.hxx"
+#include "CATRM/solid/CATRM_RecordIndex.hxx"
+#include "schema/CATSchema_Entities.hxx"
+#include "support/RecordIndexWriter.hxx"
+
+#include <gmock/gmock.h>
+
+namespace tovan::test {
+namespace {
+
+using namespace internal;
+using testing::ElementsAre;
+
+//! A part whose entities are a body of ID 1, a lump of ID 2 and a body of ID 3, and whose feature 7 is its only one.
+class PartWithEntities : public testing::Test
+{
+protected:
+    PartWithEntities()
+    {
+        CATSchema_EntityTable::Entities entities = {
+            Base_MakeHandle<CATSchema_Body>(), Base_MakeHandle<CATSchema_Lump>(), Base_MakeHandle<CATSchema_Body>()};
+        for (std::size_t i = 0; i < entities.size(); ++i)
+            entities[i]->myID = i + 1;
+        myPart.myEntities = CATSchema_EntityTable(std::move(entities));
+        CATSchema_SpecHeader header;
+        header.myIdentifier = 7;
+        myPart.myObjects.push_back(std::make_unique<CATSchema_SpecObject>(header));
+    }
+
+    CATBase_PartModel myPart;
+};
+
+TEST_F(PartWithEntities, TheRecordIndexTiesFeaturesToEntitiesInEachVersionAndOrder)
+{
+    for (const auto& [version, order] : {std::pair{std::uint8_t{16}, std::endian::little},
+                                         {std::uint8_t{15}, std::endian::big},
+                                         {std::uint8_t{11}, std::endian::little}}) {
+        SCOPED_TRACE(int{version});
+        RecordIndexStream stream{.myVersion = version, .myOrder = order};
+        const RecordIndexEntry owned{
+            .myID = 20, .myOwner = 7, .myObjects = {30, 99}, .myEntities = {1, 42}, .myEntries = {21}};
+        const RecordIndexEntry other{.myID = 21, .myOwner = 8, .myEntities = {3}};
+        if (version >= 16)
+            stream.myFirstEntries = {owned};
+        else
+            stream.myEntries = {owned};
+        stream.myEntries.push_back(other);
+        stream.myObjects = {{.myID = 30, .myOwner = 20, .myObjects = {30}, .myEntities = {2}},
+                            {.myID = 31, .myOwner = 25}};
+        const Bytes data = stream.Write();
+
+        CATBase_PartModel& part = myPart;
+        part.myBrpEntries.clear();
+        part.myBrpObjects.clear();
+        CATRM_ReadRecordIndex(CATRM_MakeView(data, "record index"), part);
+        ASSERT_EQ(part.myBrpEntries.size(), 2U);
+        ASSERT_EQ(part.myBrpObjects.size(), 2U);
+        const CATBase_BrpEntry& entry = part.myBrpEntries[0];
+        EXPECT_EQ(entry.myOwner, part.myObjects[0].get());
+        EXPECT_THAT(entry.myObjects, ElementsAre(&part.myBrpObjects[0]));
+        EXPECT_THAT(entry.myEntities, ElementsAre(part.myEntities.Find(1)));
+        const std::vector<const CATBase_BrpEntry*> entries{&part.myBrpEntries[1]};
+        EXPECT_EQ(entry.myEntries, version >= 12 ? entries : std::vector<const CATBase_BrpEntry*>{});
+        EXPECT_EQ(part.myBrpEntries[1].myOwner, nullptr);
+        EXPECT_THAT(part.myBrpEntries[1].myEntities, ElementsAre(part.myEntities.Find(3)));
+
+        const CATBase_BrpObject& object = part.myBrpObjects[0];
+        EXPECT_EQ(object.myOwner, &entry);
+        EXPECT_THAT(object.myObjects, ElementsAre(&object));
+        EXPECT_THAT(object.myEntities, ElementsAre(part.myEntities.Find(2)));
+        EXPECT_EQ(part.myBrpObjects[1].myOwner, nullptr);
+    }
+}
+
+TEST_F(PartWithEntities, ARecordIndexThatIsCutShortIsRefused)
+{
+    Bytes data = RecordIndexStream{.myEntries = {{.myID = 20, .myEntities = {1}}}}.Write();
+    data.resize(data.size() - 20);
+    EXPECT_THROW(CATRM_ReadRecordIndex(CATRM_MakeView(data, "record index"), myPart), CATRM_InvalidSource);
+}
+
+TEST_F(PartWithEntities, TheBodiesAreThoseOfTheFirstThreeListsEachOnce)
+{
+    // Lists of a lump, a body twice, an ID that names nothing, and a body in the fourth list, which names no bodies.
+    const Bytes list =
+        ByteWriter().U32(2).U32(2).U32(1).U32(2).U32(3).U32(1).U32(1).U32(99).U32(1).U32(3).U32(0).Data();
+    CATRM_CollectBodies(CATRM_MakeView(list, "body list"), myPart);
+    EXPECT_THAT(myPart.myBodies, ElementsAre(myPart.myEntities.Find(1), myPart.myEntities.Find(3)));
+
+    myPart.myBodies.clear();
+    CATRM_CollectBodies(CATRM_MakeView(ByteWriter().U32(3).U32(1).Zeros(2).Data(), "body list"), myPart);
+    EXPECT_THAT(myPart.myBodies, ElementsAre(myPart.myEntities.Find(1)));
+}
+
+} // namespace
+} // namespace tovan::test
