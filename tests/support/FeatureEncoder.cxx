@@ -69,7 +69,8 @@ FeatureEncoder& FeatureEncoder::Link(const FeatureLink& link)
         return link.myObject ? Unsigned(*link.myObject) : Absent();
     ByteWriter label;
     label.U8(17).Zeros(17).U8(link.myObject ? 1 : 0).Zeros(6).U32(link.myObject.value_or(0));
-    return ByteString(label.Data()).Unsigned(*link.myDocument);
+    // Where a link of either kind may stand, only the long form of the label tells an external link.
+    return Raw({0xE5}).U32(label.Size()).Raw(label.Data()).Unsigned(*link.myDocument);
 }
 
 FeatureEncoder& FeatureEncoder::Framed(const Write& write)

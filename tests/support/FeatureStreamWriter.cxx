@@ -159,7 +159,8 @@ FeatureObject& FeatureObject::NamedValue(const std::string& name, const FeatureV
 
 FeatureObject& FeatureObject::RawAttribute(Write definition, Write contentItem)
 {
-    myDefinitions.push_back(std::move(definition));
+    if (definition)
+        myDefinitions.push_back(std::move(definition));
     if (contentItem)
         myContentItems.push_back(std::move(contentItem));
     return *this;
@@ -177,6 +178,12 @@ FeatureObject& FeatureObject::RawContentHeader(Write header)
     return *this;
 }
 
+FeatureObject& FeatureObject::RawContent(Write content)
+{
+    myContent = std::move(content);
+    return *this;
+}
+
 FeatureObject& FeatureObject::RawNamedValue(Write namedValue)
 {
     myNamedValues.push_back(std::move(namedValue));
@@ -185,6 +192,12 @@ FeatureObject& FeatureObject::RawNamedValue(Write namedValue)
 
 void FeatureObject::WriteEntry(FeatureEncoder& out) const
 {
+    if (myUnknownEntry) {
+        myUnknownEntry(out);
+        if (out.Version() >= 35)
+            WriteStamp(out);
+        return;
+    }
     out.Raw({static_cast<std::uint8_t>(myKind)});
     if (myKind == Kind::Early)
         return WriteEarlyEntry(out);
@@ -237,6 +250,8 @@ void FeatureObject::WriteEarlyEntry(FeatureEncoder& out) const
 
 void FeatureObject::WriteContent(FeatureEncoder& out) const
 {
+    if (myContent)
+        return myContent(out);
     if (myContentHeader)
         myContentHeader(out);
     else
@@ -299,16 +314,20 @@ void FeatureStreamWriter::WriteExternalLinkTable(FeatureEncoder& out) const
 Bytes FeatureStreamWriter::Data() const
 {
     FeatureEncoder out(myLayout);
-    const auto writeEntries = [&](void (FeatureObject::*write)(FeatureEncoder&) const) {
-        for (const FeatureObject& object : myObjects)
-            out.Framed([&](auto&) { (object.*write)(out); });
+    const auto writeEntries = [&](void (FeatureObject::*write)(FeatureEncoder&) const, bool all) {
+        for (const FeatureObject& object : myObjects) {
+            if (all || object.IsObject())
+                out.Framed([&](auto&) { (object.*write)(out); });
+        }
     };
     out.Framed([&](auto&) { WriteExternalLinkTable(out); }).Unsigned(myObjects.size());
-    out.Framed([&](auto&) { writeEntries(&FeatureObject::WriteEntry); }).Raw({0xDE});
-    out.Framed([&](auto&) { writeEntries(&FeatureObject::WriteContent); });
+    out.Framed([&](auto&) { writeEntries(&FeatureObject::WriteEntry, true); }).Raw({0xDE});
+    out.Framed([&](auto&) { writeEntries(&FeatureObject::WriteContent, false); });
     out.Framed([&](auto&) {
-        for (const FeatureObject& object : myObjects)
-            WriteAll(out.Unsigned(object.myNamedValues.size()), object.myNamedValues);
+        for (const FeatureObject& object : myObjects) {
+            if (object.IsObject())
+                WriteAll(out.Unsigned(object.myNamedValues.size()), object.myNamedValues);
+        }
     });
     return out.Finish();
 }

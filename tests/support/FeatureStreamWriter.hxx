@@ -44,10 +44,12 @@ public:
 
     FeatureObject& NamedValue(const std::string& name, const FeatureValue& value);
 
-    //! For the layouts that the functions above do not write: each takes the place of what they would.
+    //! For the layouts that the functions above do not write: each takes the place of what they would. A content item
+    //! may go without a definition, for an attribute that the object lacks.
     FeatureObject& RawAttribute(FeatureEncoder::Write definition, FeatureEncoder::Write contentItem = {});
     FeatureObject& RawHeaderLink(FeatureEncoder::Write link);
     FeatureObject& RawContentHeader(FeatureEncoder::Write header);
+    FeatureObject& RawContent(FeatureEncoder::Write content);
     FeatureObject& RawNamedValue(FeatureEncoder::Write namedValue);
 
 private:
@@ -59,6 +61,9 @@ private:
         Literal = 2,
         Early = 3
     };
+
+    //! Whether it is an entry that makes an object, which has a content and named values.
+    bool IsObject() const { return !myUnknownEntry; }
 
     void WriteEntry(FeatureEncoder& out) const;
     void WriteHeader(FeatureEncoder& out) const;
@@ -77,6 +82,8 @@ private:
     FeatureLink myOwner;
     FeatureEncoder::Write myHeaderLink;
     FeatureEncoder::Write myContentHeader;
+    FeatureEncoder::Write myContent;
+    FeatureEncoder::Write myUnknownEntry; //!< Its kind byte and what follows.
     std::vector<FeatureEncoder::Write> myDefinitions;
     std::vector<FeatureEncoder::Write> myContentItems;
     std::vector<FeatureEncoder::Write> myNamedValues;
@@ -97,6 +104,9 @@ public:
     FeatureObject& AddFeature(const std::string& typeName, const std::string& secondName = {});
     FeatureObject& AddLiteral(const std::string& typeName, FeatureValue value, const std::string& secondName = {});
     FeatureObject& AddEarly(const std::string& typeName, const std::string& secondName = {});
+
+    //! An entry of a kind that makes no object. It takes an identifier all the same.
+    void AddUnknownEntry(FeatureEncoder::Write entry) { AddFeature({}).myUnknownEntry = std::move(entry); }
 
     //! Adds an entry to the external-link table, which streams have from version 35 on.
     void AddExternalLink(FeatureLink link) { myExternalLinks.push_back(link); }

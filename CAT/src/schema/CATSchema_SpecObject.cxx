@@ -31,8 +31,11 @@ void CATSchema_SpecObject::IndexAttributes()
 {
     if (myAttributes.size() <= MaxUnindexedAttributes)
         return;
-    for (const auto& attribute : myAttributes)
-        myAttributesByName.push_back(attribute.get());
+    // One without a name matches none, and would stand before those whose name is empty.
+    for (const auto& attribute : myAttributes) {
+        if (!attribute->myName.IsNull())
+            myAttributesByName.push_back(attribute.get());
+    }
     std::ranges::stable_sort(myAttributesByName, {}, NameOf);
 }
 

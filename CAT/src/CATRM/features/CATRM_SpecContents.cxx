@@ -130,11 +130,12 @@ private:
             myDecoder.SkipUnsigned(2);
     }
 
-    //! Release 16 ends the content of an early object with two lists that name no attribute.
+    //! Release 16 ends the content of an early object with two lists that name no attribute, each after an integer in
+    //! the coding of string numbers.
     void SkipOldEarlyLinks()
     {
         for (int list = 0; list < 2; ++list) {
-            myDecoder.SkipUnsigned();
+            myDecoder.ReadIndex();
             for (std::size_t count = myDecoder.ReadCount(); count > 0; --count)
                 SkipLink();
         }

@@ -121,17 +121,25 @@ private:
         return root;
     }
 
-    //! The node of that name, made if need be; each dot in the name leads one level further down.
+    //! The node of that name, made if need be; each dot in the name leads one level further down, and an empty
+    //! name between two dots leads nowhere.
     Branch Descend(Branch parent, std::string_view name) const
     {
         const std::size_t depth = parent.myDepth + 1 + std::ranges::count(name, '.');
         if (depth > MaxDepth)
             myView.Fail("settings are nested too deeply");
-        std::string key(name);
-        std::ranges::replace(key, ' ', '_');
-        const ptree::path_type path(key);
-        const auto existing = parent.myTree.get_child_optional(path);
-        return {existing ? *existing : parent.myTree.put_child(path, ptree()), depth};
+        ptree* node = &parent.myTree;
+        for (std::size_t start = 0; start <= name.size();) {
+            const std::size_t end = std::min(name.find('.', start), name.size());
+            if (end > start) {
+                std::string key(name.substr(start, end - start));
+                std::ranges::replace(key, ' ', '_');
+                const auto existing = node->find(key);
+                node = existing != node->not_found() ? &existing->second : &node->push_back({key, ptree()})->second;
+            }
+            start = end + 1;
+        }
+        return {*node, depth};
     }
 
     //! A node whose items have a name keeps the last of their values in a child of that name; any other keeps them all.

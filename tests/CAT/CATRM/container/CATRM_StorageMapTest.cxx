@@ -1,6 +1,7 @@
 #include "CATRM/container/CATRM_MappedDocument.hxx"
 #include "CATRM/container/CATRM_ObjectSpecsRecords.hxx"
 #include "CATRM/parsers/CATRM_DocumentOpening.hxx"
+#include "support/ContainerWriter.hxx"
 #include "support/Corpus.hxx"
 #include "support/DocumentWriter.hxx"
 #include "support/Matchers.hxx"
@@ -58,6 +59,39 @@ TEST(StorageMap, TakesReleases16To34Only)
         EXPECT_THAT([&] { open(release); }, testing::ThrowsMessage<BaseError_UnsupportedVersion>(testing::MatchesRegex(
                                                 ".*V5R" + std::to_string(release) + ".*V5R16.*V5R34.*")));
     }
+}
+
+// Storages are known by the names that their property streams give them, wherever they lie in the tree.
+TEST(StorageMap, IndexesTheFirstStorageOfEachName)
+{
+    const std::string properties = "LastSaveVersion <Release>21";
+    ContainerWriter writer;
+    writer.AddStream(writer.AddStorage(ContainerWriter::Root, "CATIA1"), "CATPropertySets",
+                     Bytes(properties.begin(), properties.end()));
+    const auto unnamed = writer.AddStorage(ContainerWriter::Root, "Outer");
+    const auto inner = writer.AddStorage(unnamed, "Inner");
+    writer.AddStream(inner, "CATStorageProperty", StoragePropertyStream("CATPrtCont"));
+    writer.AddStream(inner, "Cont_Inner", {1, 2});
+    writer.AddStream(inner, "Cont_Inner", {3});
+    const auto later = writer.AddStorage(ContainerWriter::Root, "Later");
+    writer.AddStream(later, "CATStorageProperty", StoragePropertyStream("CATPrtCont"));
+    writer.AddStream(later, "Cont_Later", {4});
+    // A storage that bears the name of the stream hides the stream after it.
+    const auto other = writer.AddStorage(ContainerWriter::Root, "Other");
+    writer.AddStream(other, "CATStorageProperty", StoragePropertyStream("CATStdCont"));
+    writer.AddStorage(other, "Cont_Other");
+    writer.AddStream(other, "Cont_Other", {5});
+    const Bytes file = writer.Finish();
+
+    const CATRM_StorageMap storages = CATRM_MapStorages(CATRM_MakeView(file, "container"));
+    EXPECT_EQ(storages.myRelease, 21U);
+    EXPECT_THAT(storages.myIndex, testing::ElementsAre(testing::Key("CATPrtCont"), testing::Key("CATStdCont")));
+    EXPECT_EQ(&CATRM_GetStorageByName(storages, "CATPrtCont"), storages.myIndex.at("CATPrtCont"));
+    EXPECT_EQ(CATRM_GetStorageByName(storages, "CATPrtCont").myName, "Inner");
+    EXPECT_EQ(CATRM_ReadNamedStream(storages, "CATPrtCont"), Bytes({1, 2}));
+    EXPECT_THAT([&] { CATRM_ReadNamedStream(storages, "CATStdCont"); },
+                IsRefused("Missing stream Cont_Other in storage Other"));
+    EXPECT_THAT([&] { CATRM_GetStorageByName(storages, "CATPart"); }, IsRefused("no storage CATPart"));
 }
 
 TEST(ObjectSpecsRecords, KeepsTheKnownKindsAndRefusesWrongLengths)
