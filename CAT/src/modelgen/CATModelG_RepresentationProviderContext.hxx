@@ -22,7 +22,7 @@ public:
     {}
 
     const std::shared_ptr<const CATBase_PartModel> myPartModel; //!< Never null.
-    const std::shared_ptr<ModelData_AppearanceRepository> myAppearances;
+    const std::shared_ptr<ModelData_AppearanceRepository> myAppearances; //!< Never null.
     const CAT_ReaderParameters myParameters;
 
     //! An instance above the part has an appearance, so the part's shapes get none of their own.
