@@ -16,10 +16,10 @@ namespace tovan::internal {
 namespace {
 
 //! Empty when the repair itself fails, as it can on a body made of nonsense.
-std::optional<TopoDS_Shape> Repair(const TopoDS_Shape& shape, double tolerance)
+std::optional<TopoDS_Shape> Repair(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)& history)
 {
     try {
-        return Algo_Shape::FixShape(shape, tolerance);
+        return Algo_Shape::FixShape(shape, tolerance, &history);
     } catch (const Standard_Failure&) {
         return std::nullopt;
     }
@@ -37,6 +37,8 @@ void CATModelG_BRepRepresentationProvider::Provide(ModelData_BRepRepresentation&
     const auto bodies = CATModelG_SelectBodiesToConvert(part, myContext->myParameters.ImportCurvesAndPoints());
     scope.SetRange(0.0f, static_cast<float>(bodies.size()));
     const CATModelG_ColorsFinder colours(part.myTessellation);
+    const CATModelG_BodyNameMap& names = myContext->BodyNames();
+    const CATModelG_FolderPathMap folderPaths = CATModelG_CollectFolderPaths(part, myContext->MappedBrpGraph());
 
     for (const CATSchema_Body* body : bodies) {
         if (progress.WasCanceled())
@@ -46,14 +48,18 @@ void CATModelG_BRepRepresentationProvider::Provide(ModelData_BRepRepresentation&
         generator.ProgressStatus() = progress;
         Base_GDriverContext context(generator);
         const auto shape = CATG_PasteChild<TopoDS_HShape>(context, body);
-        const std::optional<TopoDS_Shape> fixed = shape ? Repair(shape->Shape(), part.Tolerance()) : std::nullopt;
+        Handle(ShapeBuild_ReShape) history;
+        const std::optional<TopoDS_Shape> fixed =
+            shape ? Repair(shape->Shape(), part.Tolerance(), history) : std::nullopt;
         if (!fixed) {
             CATG_AddFailMessage(context, body, "Failed to convert CATIA body");
             continue;
         }
         target.Add(*fixed);
+        CATModelG_NameBRepSubshapes(*body, *fixed, names, target);
         if (!myContext->myInheritsAppearance) {
-            ModelG_SubshapeModifier modifier(target, generator, shape->Shape(), *fixed);
+            ModelG_SubshapeModifier modifier(target, generator, shape->Shape(), *fixed, history);
+            CATModelG_AddFolderPaths(*body, folderPaths, modifier);
             CATModelG_ApplySubshapeColors(*body, colours, modifier, *myContext->myAppearances);
         }
     }

@@ -3,6 +3,8 @@
 #include "CATBase/CATBase_EntityVisitor.hxx"
 #include "schema/CATSchema_Entities.hxx"
 
+#include <TopoDS_Iterator.hxx>
+
 #include <algorithm>
 #include <array>
 
@@ -60,6 +62,18 @@ bool DrawsAlike(CATModelG_ColorsFinder::AttributeList sets, bool wireBody)
     });
 }
 
+void AddFolderPath(const CATSchema_Entity& entity, const CATModelG_FolderPathMap& folderPaths,
+                   ModelG_SubshapeModifier& modifier)
+{
+    if (!modifier.SetSource(entity))
+        return;
+    const auto path = folderPaths.find(entity.myID);
+    auto table = Base_MakeHandle<ModelData_PropertyTable>();
+    table->Add(ModelData_PropertyTable::GeometryFolderPathPropertyName(),
+               Base_UTF16String(path == folderPaths.end() ? std::string() : path->second));
+    modifier.SetPropertyTable(std::move(table));
+}
+
 void Apply(const CATCGRSchema_GraphicAttributeSet& set, bool wireBody, ModelG_SubshapeModifier& modifier,
            ModelData_AppearanceRepository& appearances)
 {
@@ -68,6 +82,33 @@ void Apply(const CATCGRSchema_GraphicAttributeSet& set, bool wireBody, ModelG_Su
 }
 
 } // namespace
+
+void CATModelG_NameBRepSubshapes(const CATSchema_Body& body, const TopoDS_Shape& bodyShape,
+                                 const CATModelG_BodyNameMap& names, ModelData_BRepRepresentation& target)
+{
+    const auto name = [&](const CATSchema_Entity& entity, const TopoDS_Shape& shape) {
+        if (const auto found = names.find(entity.myID); found != names.end() && !found->second.empty())
+            target.Attributes(shape).myName = found->second;
+    };
+    if (!CATSchema_HasSeveralLumps(body)) {
+        name(body, bodyShape);
+        return;
+    }
+    std::size_t index = 0;
+    for (TopoDS_Iterator lumps(bodyShape); lumps.More() && index < body.myReferences.size(); lumps.Next(), ++index)
+        name(*body.myReferences[index], lumps.Value());
+}
+
+void CATModelG_AddFolderPaths(const CATSchema_Body& body, const CATModelG_FolderPathMap& folderPaths,
+                              ModelG_SubshapeModifier& modifier)
+{
+    if (!CATSchema_HasSeveralLumps(body)) {
+        AddFolderPath(body, folderPaths, modifier);
+        return;
+    }
+    for (const CATSchema_Entity* lump : body.myReferences)
+        AddFolderPath(*lump, folderPaths, modifier);
+}
 
 std::optional<ModelData_Appearance> CATModelG_GraphicAppearance(const CATCGRSchema_GraphicAttributeSet& set,
                                                                 bool wireBody)

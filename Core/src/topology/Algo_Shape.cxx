@@ -1,3 +1,4 @@
+#include <tovan/base/Base_Logger.hxx>
 #include <tovan/topology/Algo_Shape.hxx>
 
 #include <BRepCheck_Analyzer.hxx>
@@ -8,6 +9,7 @@
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
 #include <ShapeFix_Shape.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -150,19 +152,19 @@ TopoDS_Shape WithOutwardSolids(const TopoDS_Shape& shape)
     return compound;
 }
 
-TopoDS_Shape Repaired(const TopoDS_Shape& shape, double tolerance)
+TopoDS_Shape Repaired(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
 {
     const Handle(ShapeFix_Shape) fix = new ShapeFix_Shape(shape);
     fix->SetPrecision(tolerance);
     fix->SetMinTolerance(LeastTolerance);
     fix->SetMaxTolerance(GreatestTolerance);
     fix->Perform();
+    if (history)
+        *history = fix->Context();
     return fix->Shape();
 }
 
-} // namespace
-
-TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance)
+TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
 {
     AddDegenerateEdges(shape);
     BRepLib::BuildCurves3d(shape, tolerance);
@@ -171,7 +173,21 @@ TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance)
     const TopoDS_Shape outward = WithOutwardSolids(shape);
     if (BRepCheck_Analyzer(outward).IsValid())
         return outward;
-    return Repaired(outward, tolerance);
+    return Repaired(outward, tolerance, history);
+}
+
+} // namespace
+
+TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
+{
+    try {
+        return Mended(shape, tolerance, history);
+    } catch (const Standard_Failure& failure) {
+        Base_LogError(std::string("A body could not be mended: ") + failure.GetMessageString());
+        if (history)
+            history->Nullify();
+        return shape;
+    }
 }
 
 } // namespace tovan::Algo_Shape

@@ -21,8 +21,8 @@ protected:
         part->myTrailerValues = {0, SizeLimit, Tolerance, 0, 0, 0};
         const auto representation = Base_MakeHandle<ModelData_BRepRepresentation>();
         representation->AddProvider(std::make_shared<CATModelG_BRepRepresentationProvider>(
-            std::make_shared<CATModelG_RepresentationProviderContext>(std::move(part), nullptr, CAT_ReaderParameters(),
-                                                                      false)));
+            std::make_shared<CATModelG_RepresentationProviderContext>(
+                std::move(part), std::make_shared<ModelData_AppearanceRepository>(), CAT_ReaderParameters(), false)));
         return representation;
     }
 };

@@ -192,6 +192,28 @@ TEST_F(ProductTransfer, AProductThatContainsItselfEndsTheLoop)
     EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("contains itself")));
 }
 
+TEST_F(ProductTransfer, ProductsNestedTooDeeplyAreLeftOut)
+{
+    ProductStream stream;
+    FeatureLink inner = stream.AddInstance("Bolt", FeatureLink::ToDocument(BoltDocument));
+    constexpr int levels = 100;
+    for (int level = 0; level < levels; ++level)
+        inner = stream.AddInstance("Level", stream.AddProduct("Level" + std::to_string(level), {inner}));
+    stream.AddProduct("Frame", {inner}, true);
+
+    const LogCapture log;
+    const ModelData_Assembly* assembly = &Transfer(stream);
+    int depth = 0;
+    while (!assembly->Instances().empty() && assembly->Instances()[0]->Reference()) {
+        assembly = dynamic_cast<const ModelData_Assembly*>(assembly->Instances()[0]->Reference().get());
+        ASSERT_TRUE(assembly);
+        ++depth;
+    }
+    EXPECT_LT(depth, levels);
+    EXPECT_EQ(myReader.UnresolvedComponents().size(), 1U);
+    EXPECT_THAT(log.Lines(), testing::Contains(testing::HasSubstr("lies too deep")));
+}
+
 TEST_F(ProductTransfer, AValueOfAnotherTypeCostsOnlyThatValue)
 {
     ProductStream stream;

@@ -142,8 +142,17 @@ std::optional<gp_Pnt> VertexPoint(const CATSchema_MacroPoint& macroPoint, const 
         return gp_Pnt(ModelData_Checked(cartesian->myPoint));
     if (const auto* onSurface = macroPoint.FindFirstLinked<CATSchema_PointOnSurface>())
         return PointOnSurface(*onSurface, context);
-    CATG_AddFailMessage(context, &vertex, VertexFailure);
-    return std::nullopt;
+
+    // The points of sketches lie on their curves.
+    std::optional<gp_Pnt> point;
+    const auto* onCurve = macroPoint.FindFirstLinked<CATSchema_PointOnCurve>();
+    if (const CATSchema_Entity* curve = onCurve ? onCurve->Link(0) : nullptr) {
+        point = CATGGeom_PCurveOfEdgeCurve(*curve) ? PointThroughPCurve(*curve, onCurve->myParameter, context)
+                                                   : PointOnCurve(*curve, onCurve->myParameter, context);
+    }
+    if (!point)
+        CATG_AddFailMessage(context, &vertex, VertexFailure);
+    return point;
 }
 
 } // namespace

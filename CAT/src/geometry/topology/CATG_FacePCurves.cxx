@@ -4,12 +4,10 @@
 #include "geometry/topology/CATG_EdgeCurves.hxx"
 #include "geometry/topology/CATG_Topology.hxx"
 
-#include <tovan/base/Base_Exception.hxx>
 #include <tovan/topology/Algo_Face.hxx>
 
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
-#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>

@@ -2,6 +2,7 @@
 
 #include "CAT/geometry/GeometryFixture.hxx"
 
+#include <functional>
 #include <map>
 
 namespace tovan::test {
@@ -43,18 +44,39 @@ protected:
         return myEdges[key] = {&edge, &start, &end};
     }
 
+    using UVOf = std::function<gp_XY(int corner)>;
+
     //! A face whose loop runs round the corners in the given order, which is counterclockwise seen from outside.
     CATSchema_Face& MakeSide(const Side& corners, bool isListedBackwards = false)
     {
         const gp_XYZ origin = Corner(corners[0]);
         const gp_XYZ xAxis = Corner(corners[1]) - origin;
         const gp_XYZ yAxis = Corner(corners[3]) - origin;
-        auto& plane = MakePlane({origin, xAxis, yAxis});
-        const auto uvOf = [&](int corner) {
+        const UVOf uvOf = [=](int corner) {
             const gp_XYZ offset = Corner(corner) - origin;
             return gp_XY(offset.Dot(xAxis), offset.Dot(yAxis));
         };
+        return MakeSide(corners, MakePlane({origin, xAxis, yAxis}), uvOf, isListedBackwards);
+    }
 
+    //! The side x = 1 on a surface whose map of parameters turns its normal over: the sweep along z of a line whose
+    //! parameter runs against y, and whose u is the opposite of that parameter.
+    CATSchema_Face& MakeSideOnReversedSurface(const Side& corners)
+    {
+        auto& line = Make<CATSchema_Line>();
+        line.myOrigin = {1, 0, 0};
+        line.myDirection = {0, -1, 0};
+        auto& sweep = Make<CATSchema_TabulatedCylinder>(line);
+        sweep.myDirection = {0, 0, 1};
+        sweep.myUMap = {-1, 0};
+        sweep.myUStart = {1, -1};
+        sweep.myVMax = 1;
+        return MakeSide(corners, sweep, [](int corner) { return gp_XY(Corner(corner).Y(), Corner(corner).Z()); });
+    }
+
+    CATSchema_Face& MakeSide(const Side& corners, const CATSchema_Surface& plane, const UVOf& uvOf,
+                             bool isListedBackwards = false)
+    {
         auto& loop = Make<CATSchema_Loop>();
         std::vector<const CATSchema_Entity*> edges;
         std::vector<const CATSchema_Entity*> pcurves;
@@ -86,7 +108,7 @@ protected:
         return Make<CATSchema_Face>(plane, loop);
     }
 
-    CATSchema_Body& MakeBox(bool isOneLoopBackwards)
+    CATSchema_Body& MakeBox(bool isOneLoopBackwards, bool isOneSideOnReversedSurface = false)
     {
         for (int index = 0; index < 8; ++index)
             myVertices.push_back(&MakeVertex(index));
@@ -94,7 +116,10 @@ protected:
             {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}}};
         auto& shell = Make<CATSchema_Shell>();
         for (const Side& side : sides) {
-            shell.myReferences.push_back(&MakeSide(side, isOneLoopBackwards && shell.myReferences.empty()));
+            const bool isLast = shell.myReferences.size() + 1 == sides.size();
+            shell.myReferences.push_back(isLast && isOneSideOnReversedSurface
+                                             ? &MakeSideOnReversedSurface(side)
+                                             : &MakeSide(side, isOneLoopBackwards && shell.myReferences.empty()));
             shell.mySenses.push_back(CATSchema_Sense::Negative);
         }
         auto& volume = Make<CATSchema_Volume>(shell);

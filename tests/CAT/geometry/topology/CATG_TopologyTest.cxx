@@ -63,6 +63,40 @@ TEST_F(CATG_TopologyTest, ABoxBecomesAValidSolidOfItsVolume)
     }
 }
 
+TEST_F(CATG_TopologyTest, AFaceOnAReversedSurfaceEntersTheShellTurnedRound)
+{
+    // Only the volume of the shape as converted shows it: the repair would turn the face round.
+    const TopoDS_Shape converted = Convert<TopoDS_HShape>(MakeBox(false, true)).Shape();
+    EXPECT_NEAR(Volume(converted), 1, 1e-9);
+    const TopoDS_Shape body = Algo_Shape::FixShape(converted, Tolerance);
+    EXPECT_TRUE(BRepCheck_Analyzer(body).IsValid());
+    EXPECT_NEAR(Volume(body), 1, 1e-9);
+}
+
+TEST_F(CATG_TopologyTest, AFaceOnAPartOfABSplineCarriesThatPart)
+{
+    for (int vertex = 0; vertex < 8; ++vertex)
+        myVertices.push_back(&MakeVertex(vertex));
+    auto& saddle = MakeSaddle();
+    // The corners 0, 1, 3 and 2 go to the corners of [2, 3] x [2, 4].
+    const auto uvOf = [](int corner) { return gp_XY(2 + (corner & 1), 2 + 2 * ((corner >> 1) & 1)); };
+    auto& face = MakeSide({0, 1, 3, 2}, saddle, uvOf);
+    auto& loop = const_cast<CATSchema_Loop&>(*face.FindFirstLinked<CATSchema_Loop>());
+    const auto boundsOf = [&](const CATSchema_Face& entity) {
+        double uMin = 0;
+        double uMax = 0;
+        double vMin = 0;
+        double vMax = 0;
+        BRep_Tool::Surface(TopoDS::Face(Convert<TopoDS_HShape>(entity).Shape()))->Bounds(uMin, uMax, vMin, vMax);
+        return std::array{uMin, uMax, vMin, vMax};
+    };
+    EXPECT_EQ(boundsOf(face), (std::array<double, 4>{1, 3, 2, 4})) << "without a box of its loop";
+
+    loop.myUVBox = CATSchema_LoopUVBox{{{1, 2}, {1, 2}}, {{1, 3}, {1, 4}}};
+    auto& boxed = Make<CATSchema_Face>(saddle, loop);
+    EXPECT_EQ(boundsOf(boxed), (std::array<double, 4>{2, 3, 2, 4}));
+}
+
 TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
 {
     auto& body = MakeBox(false);
@@ -127,6 +161,56 @@ TEST_F(CATG_PCurveRangeTest, PrefersAnExactValueToOneInterpolatedBetweenSamples)
     const CATG_PCurveRange range = CATG_ComputePCurveRange(myEdge, myPCurve, nullptr);
     EXPECT_EQ(range.myEnds[0], 1);
     EXPECT_EQ(range.myRanks[0], 2);
+}
+
+//! Vertices whose macro points describe them in each of the ways that documents do.
+class CATG_VertexTest : public GeometryFixture
+{
+protected:
+    //! The x axis.
+    CATSchema_Line& myLine = MakeXAxis();
+
+    CATSchema_Line& MakeXAxis()
+    {
+        auto& line = Make<CATSchema_Line>();
+        line.myDirection = {1, 0, 0};
+        return line;
+    }
+
+    CATSchema_PointOnEdgeCurve& PointOnEdgeCurve(double parameter)
+    {
+        auto& point = Make<CATSchema_PointOnEdgeCurve>(Make<CATSchema_SimCurve>(myLine));
+        point.myParameters = {{1, parameter}};
+        return point;
+    }
+
+    gp_Pnt PointOf(const CATSchema_MacroPoint& macroPoint)
+    {
+        const TopoDS_Shape vertex =
+            Convert<TopoDS_HShape>(Make<CATSchema_VertexInVolume>(Make<CATSchema_Vertex>(macroPoint))).Shape();
+        return BRep_Tool::Pnt(TopoDS::Vertex(vertex));
+    }
+};
+
+TEST_F(CATG_VertexTest, LiesWhereItsMacroPointSays)
+{
+    auto& cartesian = Make<CATSchema_CartesianPoint>();
+    cartesian.myPoint = {1, 2, 3};
+    EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(cartesian)), IsAt(gp_Pnt(1, 2, 3)));
+
+    // Points on edge curves come before any other description, and do not quite agree.
+    EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(cartesian, PointOnEdgeCurve(0), PointOnEdgeCurve(2))),
+                IsAt(gp_Pnt(1, 0, 0)));
+
+    auto& onCurve = Make<CATSchema_PointOnCurve>(myLine);
+    onCurve.myParameter = {1, 4};
+    EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(onCurve)), IsAt(gp_Pnt(4, 0, 0)));
+
+    auto& surface = MakePlane();
+    auto& onSurface = Make<CATSchema_PointOnSurface>(surface);
+    onSurface.myU = 5;
+    onSurface.myV = 6;
+    EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(onSurface)), IsAt(gp_Pnt(5, 6, 0)));
 }
 
 //! A wire of one edge along the x axis, whose end points lie at x = 5 and x = 2 of the line.

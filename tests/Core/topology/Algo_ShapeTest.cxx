@@ -1,0 +1,92 @@
+#include <tovan/topology/Algo_Shape.hxx>
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace tovan::test {
+namespace {
+
+constexpr double Tolerance = 1e-3;
+
+class Algo_ShapeTest : public testing::Test
+{
+protected:
+    TopoDS_Vertex MakeVertex(const gp_Pnt& point) const
+    {
+        TopoDS_Vertex vertex;
+        myBuilder.MakeVertex(vertex, point, Tolerance);
+        return vertex;
+    }
+
+    //! An edge with its curve in space and its pcurve on the cone, both over [0, length].
+    TopoDS_Edge MakeEdge(const Handle(Geom_Curve)& curve, const gp_Pnt2d& start, const gp_Dir2d& direction,
+                         double length, const TopoDS_Vertex& from, const TopoDS_Vertex& to) const
+    {
+        TopoDS_Edge edge;
+        myBuilder.MakeEdge(edge, curve, Tolerance);
+        myBuilder.UpdateEdge(edge, new Geom2d_Line(start, direction), myCone, {}, Tolerance);
+        myBuilder.Range(edge, 0, length);
+        myBuilder.Add(edge, from.Oriented(TopAbs_FORWARD));
+        myBuilder.Add(edge, to.Oriented(TopAbs_REVERSED));
+        return edge;
+    }
+
+    //! A quarter of the cone from its base circle to its apex, whose loop, as a document has it, has no edge at the
+    //! apex: the two lines along the cone meet there in space, but their pcurves end apart.
+    TopoDS_Face MakeQuarterToApex() const
+    {
+        const double apex = -std::numbers::sqrt2;
+        const double quarter = std::numbers::pi / 2;
+        const TopoDS_Vertex onX = MakeVertex({1, 0, 0});
+        const TopoDS_Vertex onY = MakeVertex({0, 1, 0});
+        const TopoDS_Vertex top = MakeVertex({0, 0, -1});
+        const TopoDS_Edge arc = MakeEdge(new Geom_Circle(gp_Ax2(), 1), {0, 0}, {1, 0}, quarter, onX, onY);
+        const TopoDS_Edge down =
+            MakeEdge(new Geom_Line(gp_Pnt(0, 1, 0), gp_Dir(0, -1, -1)), {quarter, 0}, {0, -1}, -apex, onY, top);
+        const TopoDS_Edge up =
+            MakeEdge(new Geom_Line(gp_Pnt(0, 0, -1), gp_Dir(1, 0, 1)), {0, apex}, {0, 1}, -apex, top, onX);
+
+        TopoDS_Wire wire;
+        myBuilder.MakeWire(wire);
+        for (const TopoDS_Edge& edge : {up, down, arc})
+            myBuilder.Add(wire, edge.Reversed());
+        TopoDS_Face face;
+        myBuilder.MakeFace(face, myCone, Tolerance);
+        myBuilder.Add(face, wire);
+        return face;
+    }
+
+    BRep_Builder myBuilder;
+    Handle(Geom_Surface) myCone = new Geom_ConicalSurface(gp_Ax3(), std::numbers::pi / 4, 1);
+};
+
+TEST_F(Algo_ShapeTest, ClosesALoopAtAnApexWithAnEdgeOfItsOwn)
+{
+    const TopoDS_Face face = MakeQuarterToApex();
+    ASSERT_FALSE(BRepCheck_Analyzer(face).IsValid());
+
+    const TopoDS_Shape fixed = Algo_Shape::FixShape(face, Tolerance);
+    EXPECT_TRUE(BRepCheck_Analyzer(fixed).IsValid());
+    int degenerate = 0;
+    for (TopExp_Explorer edges(fixed, TopAbs_EDGE); edges.More(); edges.Next())
+        degenerate += BRep_Tool::Degenerated(TopoDS::Edge(edges.Current())) ? 1 : 0;
+    EXPECT_EQ(degenerate, 1);
+    EXPECT_TRUE(fixed.IsSame(face)) << "The repair of invalid bodies had to step in";
+}
+
+} // namespace
+} // namespace tovan::test
