@@ -7,6 +7,8 @@
 #include "CATRM/parsers/CATRM_DocumentNames.hxx"
 #include "CATRM/parsers/CATRM_DocumentOpening.hxx"
 #include "CATRM/properties/CATRM_PropertyEntities.hxx"
+#include "pmi/entities/CATPMISchema_Entities.hxx"
+#include "pmi/reading/CATRM_ReadPMI.hxx"
 #include "tessellation/reading/CATRM_CGRContent.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
@@ -39,6 +41,8 @@ public:
             return nullptr;
 
         ReadTessellation();
+        if (myReadPMI)
+            ReadAnnotations();
         return std::move(myPartModel);
     }
 
@@ -82,6 +86,19 @@ private:
             myPartModel->myTessellation = CATRM_ReadCGRContent(CATRM_MakeView(container, "tessellation"));
         } catch (const CATBase_Exception& error) {
             Base_LogError("Failed to read the tessellation of " + myPartModel->myFileName + " due to: " + error.What());
+        }
+    }
+
+    //! The part keeps its geometry, whatever is wrong with its annotations.
+    void ReadAnnotations()
+    {
+        CATBase_PartModel& part = *myPartModel;
+        try {
+            CATRM_ReadPMIViewsAndCaptures(part.myObjects, part.myPMIObjects, part.myPMIData);
+        } catch (const std::exception& error) {
+            Base_LogError("Failed to read the annotations of " + part.myFileName + " due to: " + error.what());
+            part.myPMIData.myViews.clear();
+            part.myPMIData.myCaptures.clear();
         }
     }
 
