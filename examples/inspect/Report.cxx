@@ -1,5 +1,6 @@
 #include "Report.hxx"
 
+#include "Annotations.hxx"
 #include "Meshes.hxx"
 #include "Outline.hxx"
 #include "Totals.hxx"
@@ -75,6 +76,8 @@ private:
         measures.myPlacedParts = 1;
         if (ModelData_PolyRepresentation* meshes = part.PolyRepresentation())
             measures.myMeshes = ShowMeshes(*meshes, outline, myTotals);
+        if (ModelData_PMITable* annotations = part.PMI())
+            measures.myAnnotations = ShowAnnotations(*annotations, outline);
         return measures;
     }
 

@@ -16,6 +16,7 @@ void Measures::Add(const Measures& other, const ModelData_Transformation& placem
 {
     myPlacedParts += other.myPlacedParts;
     myMeshes.Add(other.myMeshes, placement);
+    myAnnotations += other.myAnnotations;
 }
 
 std::ostream& operator<<(std::ostream& out, const Totals& totals)
@@ -29,6 +30,7 @@ std::ostream& operator<<(std::ostream& out, const Totals& totals)
     out << " mesh_area=" << measures.myMeshes.myArea;
     out << " mesh_centre=" << meshCentre.X() << ',' << meshCentre.Y() << ',' << meshCentre.Z();
     out << " mesh_colours=" << totals.myMeshColors.size();
+    out << " annotations=" << measures.myAnnotations;
     out << " read_seconds=" << totals.myReadSeconds;
     return out;
 }

@@ -1,5 +1,6 @@
 #include <tovan/mesh/ModelData_PolyRepresentation.hxx>
 #include <tovan/model/ModelData_SceneGraph.hxx>
+#include <tovan/pmi/ModelData_PMI.hxx>
 
 namespace tovan {
 
@@ -13,6 +14,11 @@ ModelData_Part::ModelData_Part(Base_UTF16String name) : ModelData_SceneGraphElem
 void ModelData_Part::AddRepresentation(boost::intrusive_ptr<ModelData_PolyRepresentation> representation)
 {
     myPolyRepresentation = std::move(representation);
+}
+
+void ModelData_Part::AddPMI(boost::intrusive_ptr<ModelData_PMITable> table)
+{
+    myPMI = std::move(table);
 }
 
 } // namespace tovan
