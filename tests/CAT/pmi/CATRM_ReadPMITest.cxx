@@ -1,0 +1,184 @@
+#include "pmi/entities/CATPMISchema_Entities.hxx"
+#include "pmi/graphics/CATPMIG_AnnotationConverter.hxx"
+#include "pmi/reading/CATRM_AnnotationRtf.hxx"
+#include "pmi/reading/CATRM_ReadPMI.hxx"
+#include "support/PMIFixture.hxx"
+
+#include <gtest/gtest.h>
+
+namespace tovan::internal {
+namespace {
+
+using test::PMIFixture;
+
+constexpr std::string_view PlainText = "{{\\fonttbl{\\f1 Arial;}}{\\ql\\fs2500 AB\\par}}";
+
+//! A view that lists \a annotations, as drawings and parts store it.
+PMIFixture::Object& AddView(PMIFixture& fixture, std::uint32_t identifier,
+                            const std::vector<const PMIFixture::Object*>& annotations)
+{
+    PMIFixture::Object& set = fixture.AddDrawing(identifier + 1, "DrwDressUp");
+    PMIFixture::Links(set, "DrwTextList", annotations);
+    PMIFixture::Object& view = fixture.AddDrawing(identifier, "View");
+    PMIFixture::Links(view, "DrwDressUp", {&set});
+    return view;
+}
+
+PMIFixture::Object& AddLeader(PMIFixture& fixture, std::uint32_t identifier, double x, double y)
+{
+    PMIFixture::Object& leader = fixture.AddDrawing(identifier, "DrwLeader");
+    PMIFixture::Value(leader, "XList", {std::vector<double>{x}});
+    PMIFixture::Value(leader, "YList", {std::vector<double>{y}});
+    PMIFixture::Value(leader, "SymbolType", {16});
+    return leader;
+}
+
+CATBase_PMIData Read(const PMIFixture& fixture)
+{
+    CATBase_PMIData content;
+    CATRM_ReadPMIViewsAndCaptures(fixture.myMain, fixture.myDrawing, content);
+    return content;
+}
+
+TEST(CATRM_ReadPMITest, CaptureShowsTheAnnotationsItLinks)
+{
+    PMIFixture fixture;
+    PMIFixture::Object& text = fixture.AddDrawing(10, "DrwText");
+    PMIFixture::Value(text, "RTFString", {CATSchema_SharedString(PlainText)});
+    AddView(fixture, 20, {&text});
+    PMIFixture::Object& counterpart = fixture.AddMain(100, "CATTPSText", "f4a2d3943ddc11d3a929006094b99c4b.7");
+    PMIFixture::Pair(counterpart, text, {2.5, -1.0});
+    PMIFixture::Object& capture = fixture.AddMain(101, "CATTPSCapture", "Capture.1");
+    PMIFixture::Early(capture, "Shown").myFirstLinks = {CATSchema_SpecObjectLink{&counterpart}};
+    PMIFixture::Early(capture, "Camera").myReals = {1, 2, 3, 0, 0, 0, 0, 0, 2, 7, 8, 9};
+
+    const CATBase_PMIData content = Read(fixture);
+    ASSERT_EQ(content.myCaptures.size(), 1u);
+    const CATPMISchema_Capture& read = *content.myCaptures.front();
+    EXPECT_EQ(read.myName, "Capture.1");
+    EXPECT_EQ(read.myCameraLocation.X(), 1.0);
+    EXPECT_EQ(read.myCameraTarget.Z(), 9.0);
+    EXPECT_EQ(read.myCameraUp.Z(), 1.0); // normalised
+    ASSERT_EQ(read.myLinkedEntities.size(), 1u);
+    EXPECT_EQ(read.myLinkedEntities.front()->myId, 10u);
+    const auto& readText = dynamic_cast<const CATPMISchema_Text&>(*read.myLinkedEntities.front());
+    EXPECT_DOUBLE_EQ(readText.myPlaneOffset, 1.5);
+
+    ModelData_PMITable table;
+    CATPMIG_FillPMITable(content, table);
+    ASSERT_EQ(table.Records().size(), 1u);
+    EXPECT_EQ(table.Records().front().Name().ToUTF8(), "Text.7");
+    ASSERT_EQ(table.Views().size(), 1u);
+    ASSERT_EQ(table.Views().front().GraphicalElements().size(), 1u);
+    EXPECT_EQ(table.Views().front().GraphicalElements().front(), table.Records().front().GraphicalElement());
+}
+
+TEST(CATRM_ReadPMITest, CaptureWithoutCameraKeepsTheDefaultOne)
+{
+    PMIFixture fixture;
+    AddView(fixture, 20, {});
+    PMIFixture::Early(fixture.AddMain(101, "CATTPSCapture"), "Camera").myReals.assign(11, 5.0);
+    const CATBase_PMIData content = Read(fixture);
+    ASSERT_EQ(content.myCaptures.size(), 1u);
+    EXPECT_EQ(content.myCaptures.front()->myCameraLocation.X(), 0.0);
+    EXPECT_EQ(content.myCaptures.front()->myCameraUp.Z(), 1.0);
+    EXPECT_TRUE(content.myCaptures.front()->myLinkedEntities.empty());
+}
+
+TEST(CATRM_ReadPMITest, DatumTargetIsReadAndDrawn)
+{
+    PMIFixture fixture;
+    const PMIFixture::Object& above = fixture.AddStringLiteral(30, "A1");
+    const PMIFixture::Object& below = fixture.AddStringLiteral(31, "8");
+    PMIFixture::Object& upper = fixture.AddDrawing(32, "DrwSubText");
+    PMIFixture::Links(upper, "TextString", {&above});
+    PMIFixture::Object& lower = fixture.AddDrawing(33, "DrwSubText");
+    PMIFixture::Links(lower, "TextString", {&below});
+    PMIFixture::Object& style = fixture.AddDrawing(34, "TextStyle");
+    PMIFixture::Value(style, "CharHeight", {2.0});
+    const PMIFixture::Object& leader = AddLeader(fixture, 35, 20.0, 0.0);
+    PMIFixture::Object& target = fixture.AddDrawing(10, "DrwDatumTarget");
+    PMIFixture::Links(target, "SubtextList", {&upper, &lower});
+    PMIFixture::Links(target, "TextStyle", {&style});
+    PMIFixture::Links(target, "LeaderList", {&leader});
+    PMIFixture::Value(target, "AnchorPos", {5});
+    AddView(fixture, 20, {&target});
+
+    const CATBase_PMIData content = Read(fixture);
+    const auto& read = dynamic_cast<const CATPMISchema_DatumTargetDrw&>(*content.myEntities.at(10));
+    EXPECT_EQ(read.myLabels, (std::vector<std::string>{"A1", "8"}));
+    EXPECT_EQ(read.myLabelHeight, 2.0);
+    EXPECT_EQ(read.myAnchorCode, 5u);
+    ASSERT_EQ(read.myLeaders.size(), 1u);
+    EXPECT_EQ(read.myLeaders.front()->myTargetPoint.X(), 20.0);
+
+    ModelData_PMITable table;
+    CATPMIG_FillPMITable(content, table);
+    ASSERT_EQ(table.Records().size(), 1u);
+    const ModelData_PMIData& record = table.Records().front();
+    EXPECT_EQ(record.Type(), ModelData_PMIType::Datum);
+    ASSERT_EQ(record.GraphicalElement()->myTexts.size(), 2u);
+    // The circle of radius 1.75 h about the anchor's centre: its labels lie r/2 above and below.
+    const ModelData_PMIText& upperText = record.GraphicalElement()->myTexts[0];
+    const ModelData_PMIText& lowerText = record.GraphicalElement()->myTexts[1];
+    EXPECT_EQ(upperText.myText, "A1");
+    EXPECT_NEAR(upperText.myOrigin.Y() - lowerText.myOrigin.Y(), 1.75 * 2.0, 1e-9);
+}
+
+TEST(CATRM_ReadPMITest, RoughnessIsReadButDrawsNothing)
+{
+    PMIFixture fixture;
+    PMIFixture::Object& roughness = fixture.AddDrawing(10, "DftRough");
+    PMIFixture::Value(roughness, "AnnPositionX", {4.0});
+    PMIFixture::Value(roughness, "DisplayModeTextBox", {4});
+    AddView(fixture, 20, {&roughness});
+    const CATBase_PMIData content = Read(fixture);
+    const auto& read = dynamic_cast<const CATPMISchema_Roughness&>(*content.myEntities.at(10));
+    EXPECT_EQ(read.myPosition.X(), 4.0);
+    EXPECT_FALSE(read.myIsShown);
+    ModelData_PMITable table;
+    CATPMIG_FillPMITable(content, table);
+    EXPECT_TRUE(table.Records().empty());
+}
+
+TEST(CATRM_ReadPMITest, ViewThatListsItselfHoldsAnEmptyHandle)
+{
+    PMIFixture fixture;
+    PMIFixture::Object& set = fixture.AddDrawing(21, "DrwDressUp");
+    PMIFixture::Object& view = fixture.AddDrawing(20, "View");
+    PMIFixture::Links(set, "DrwTextList", {&view});
+    PMIFixture::Links(view, "DrwDressUp", {&set});
+    const CATBase_PMIData content = Read(fixture);
+    ASSERT_EQ(content.myViews.size(), 1u);
+    ASSERT_EQ(content.myViews.front()->myLinkedEntities.size(), 1u);
+    EXPECT_FALSE(content.myViews.front()->myLinkedEntities.front());
+}
+
+TEST(CATRM_AnnotationRtfTest, ReadsRunsAtAnyDepth)
+{
+    const CATPMIG_TextRuns runs = CATRM_ParseAnnotationRtf(
+        "{{\\fonttbl{\\f1 A;}}{\\colortbl\\red0;}{\\qc\\fs3500\\expnd-2 a\\\\b\\{c\\par}"
+        "{\\field{\\*\\dsindex1}{\\fldrslt {\\ql\\fs2500 linked \\u233 x}}}{\\qr\\fsabc\\symb <DIAMETER>}}");
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].myText, "a\\b{c");
+    EXPECT_EQ(runs[0].myFontHeight, 3.5);
+    EXPECT_EQ(runs[0].myExpansion, -2.0);
+    EXPECT_EQ(runs[0].myAlignment, CATPMIG_Alignment::Centred);
+    EXPECT_TRUE(runs[0].myParagraphEnd);
+    EXPECT_EQ(runs[1].myText, "linked x");
+    EXPECT_EQ(runs[1].myAlignment, CATPMIG_Alignment::Left);
+    EXPECT_EQ(runs[2].mySymbol, "DIAMETER");
+    EXPECT_EQ(runs[2].myFontHeight, 0.0); // An argument that is no number is ignored.
+}
+
+TEST(CATRM_AnnotationRtfTest, CutShortOrMalformedTextsGiveWhatTheyHold)
+{
+    const std::vector<std::pair<std::string_view, std::size_t>> cases = {
+        {"", 0}, {"plain", 0}, {"{\\rtf1{\\ql a}}", 1}, {"{{\\ql abc", 1}, {"{{\\ql a}{\\qr", 2}, {"}}}{", 0},
+    };
+    for (const auto& [text, count] : cases)
+        EXPECT_EQ(CATRM_ParseAnnotationRtf(text).size(), count) << text;
+}
+
+} // namespace
+} // namespace tovan::internal
