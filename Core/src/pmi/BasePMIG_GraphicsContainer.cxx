@@ -125,6 +125,9 @@ void BasePMIG_GraphicsContainer::AddFilledTriangle(const ModelData_Point2d& p1, 
 
 void BasePMIG_GraphicsContainer::AddCircle(const ModelData_Point2d& centre, double radius, double start, double end)
 {
+    if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(radius))
+        return;
+    end = std::clamp(end, start - 2.0 * std::numbers::pi, start + 2.0 * std::numbers::pi); // No more than a turn.
     const int segments =
         std::max(2, static_cast<int>(std::ceil(SegmentsPerCircle * std::abs(end - start) / (2.0 * std::numbers::pi))));
     std::vector<ModelData_Point2d> points;

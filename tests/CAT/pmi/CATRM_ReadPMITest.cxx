@@ -178,6 +178,8 @@ TEST(CATRM_AnnotationRtfTest, CutShortOrMalformedTextsGiveWhatTheyHold)
     };
     for (const auto& [text, count] : cases)
         EXPECT_EQ(CATRM_ParseAnnotationRtf(text).size(), count) << text;
+    const std::string deep = std::string(100000, '{') + "\\ql a}";
+    EXPECT_TRUE(CATRM_ParseAnnotationRtf(deep).empty()); // Deep groups are passed over, not followed.
 }
 
 } // namespace

@@ -149,11 +149,13 @@ private:
     //! Reads a group whose opening brace is read, up to and with its closing brace.
     void ParseGroup(int depth)
     {
+        if (depth > MaxDepth)
+            return SkipGroup();
         std::optional<Token> token = Next();
         if (!token)
             return;
         if (token->myKind == TokenKind::Word) {
-            if (token->myText == "fonttbl" || token->myText == "colortbl" || depth > MaxDepth)
+            if (token->myText == "fonttbl" || token->myText == "colortbl")
                 return SkipGroup();
             if (const auto alignment = AlignmentOf(token->myText))
                 return ParseRun(*alignment, depth);
