@@ -21,7 +21,7 @@ struct DrawingContents
     std::vector<double> myDimensionValues;
     std::vector<std::vector<int>> myCharacteristics;
     std::vector<std::string> myDatumLabels;
-    std::size_t myDrawnKinds = 0; //!< Annotations of the kinds that are drawn.
+    std::size_t myDrawnKinds = 0; //!< Annotations of the kinds that are drawn, that have something to draw.
 };
 
 DrawingContents Collect(const CATBase_PMIData& content)
@@ -29,8 +29,11 @@ DrawingContents Collect(const CATBase_PMIData& content)
     DrawingContents found;
     for (const auto& view : content.myViews) {
         for (const CATPMISchema_Handle& entity : view->myLinkedEntities) {
-            if (dynamic_cast<const CATPMISchema_Text*>(entity.get())) {
+            if (const auto* text = dynamic_cast<const CATPMISchema_Text*>(entity.get())) {
                 ++found.myCounts["text"];
+                // A text of empty paragraphs and no leader draws nothing.
+                if (std::ranges::none_of(text->myText, &CATPMIG_TextRun::HasContent) && text->myLeaders.empty())
+                    continue;
             } else if (const auto* dimension = dynamic_cast<const CATPMISchema_Dimension*>(entity.get())) {
                 ++found.myCounts["dimension"];
                 found.myDimensionValues.push_back(dimension->myValue);

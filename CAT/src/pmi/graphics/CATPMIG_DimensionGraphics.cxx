@@ -25,9 +25,18 @@ constexpr double NearLineMarginY = 5.0;
 
 enum class Kind
 {
+    Reversed = 2,
     Angular = 4,
     Radius = 5
 };
+
+//! The angle units of the document: three that show degrees, and the radian.
+bool IsDegreeUnit(int unit)
+{
+    return unit == 6 || unit == 7 || unit == 8;
+}
+
+constexpr int RadianUnit = 9;
 
 //! The size of a length unit of the document in mm. Unit 3 is likely the inch.
 double LengthUnit(int unit)
@@ -46,12 +55,11 @@ double LengthUnit(int unit)
 }
 
 //! The factor that turns a value of the document into the unit it is shown in.
-double UnitFactor(int unit, bool& isAngle)
+double UnitFactor(int unit)
 {
-    isAngle = unit == 6 || unit == 7 || unit == 8 || unit == 9;
-    if (unit == 9)
+    if (unit == RadianUnit)
         return 1.0 / Base_Helper::UnitCoef(Base_AngleUnit::Radian);
-    if (isAngle)
+    if (IsDegreeUnit(unit))
         return 1.0 / Base_Helper::UnitCoef(Base_AngleUnit::Degree);
     return 1.0 / LengthUnit(unit);
 }
@@ -343,7 +351,10 @@ private:
 
     void TextOnLine(bool& outside1, bool& outside2)
     {
-        const ModelData_Point2d p = myCurve->PointAlong(myDirection, myD.myTextShift.X());
+        // Kind 2 stores its shift the other way round.
+        const double shift =
+            myD.myKind == static_cast<int>(Kind::Reversed) ? -myD.myTextShift.X() : myD.myTextShift.X();
+        const ModelData_Point2d p = myCurve->PointAlong(myDirection, shift);
         // The value itself, not its prefix or suffix, lies on the point.
         const ModelData_Point2d textPoint = p - (myValueBox.Centre() - myValue.ComputeBox().Centre());
         ModelData_Box2d textBox = PlaceValue(textPoint, Position::Centre);
@@ -450,9 +461,9 @@ BasePMIG_ValueSettings ValueSettings(const CATPMISchema_Dimension& d, double let
         settings.myPrefix = CATPMIG_SplitMarkup(d.myPrefixMarkup.View());
     if (!d.mySuffixMarkup.IsNull())
         settings.mySuffix = CATPMIG_SplitMarkup(d.mySuffixMarkup.View());
-    bool isAngle = false;
-    const double factor = UnitFactor(d.myValueUnit, isAngle);
-    settings.myIsAngle = d.myKind == static_cast<int>(Kind::Angular) || isAngle;
+    const bool isAngle = IsDegreeUnit(d.myValueUnit) || d.myValueUnit == RadianUnit;
+    const double factor = UnitFactor(d.myValueUnit);
+    settings.myIsAngle = IsDegreeUnit(d.myValueUnit);
     settings.myHeight = letters;
     settings.myGap = TextSpacingShare * letters;
     settings.myValue = d.myValue * factor;

@@ -230,7 +230,7 @@ void CATPMIG_MakeTextBlock(const CATPMIG_TextRuns& runs, const CATPMIG_DrawStyle
             framed.AddBox(box);
             line.AppendContainer(framed, {{box.Left(), box.Bottom()}, BasePMIG_Position::BottomLeft});
             cursor.SetX(box.Right());
-        } else {
+        } else if (!run.myText.empty()) {
             line.AddText(run.myText, cursor, letters);
             cursor.SetX(cursor.X() + BasePMIG_TextHelper::SimpleTextLength(run.myText, letters));
         }
