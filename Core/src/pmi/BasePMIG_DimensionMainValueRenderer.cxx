@@ -58,9 +58,9 @@ ModelData_Point2d BasePMIG_DimensionMainValueRenderer::RenderTolerances(ModelDat
     const double small = StackedShare * s.myHeight;
     const auto stack = [&](const std::string& upper, const std::string& lower) {
         const gp_XY start = cursor + gp_XY(s.myGap, 0.0);
-        const double right = std::max(myContainer.AddText(upper, start + gp_XY(0.0, small), small).Right(),
-                                      lower.empty() ? start.X() : myContainer.AddText(lower, start, small).Right());
-        cursor.SetX(right);
+        const double upperRight = myContainer.AddText(upper, start + gp_XY(0.0, small), small).Right();
+        const double lowerRight = lower.empty() ? start.X() : myContainer.AddText(lower, start, small).Right();
+        cursor.SetX(std::max(upperRight, lowerRight));
     };
     switch (s.myToleranceDisplay) {
     case Display::Symmetric:
