@@ -154,6 +154,127 @@ TEST(CATRM_ReadPMITest, ViewThatListsItselfHoldsAnEmptyHandle)
     EXPECT_FALSE(content.myViews.front()->myLinkedEntities.front());
 }
 
+TEST(CATRM_ReadPMITest, AnnotationLayersComeFromTheObjectAndItsCounterpart)
+{
+    PMIFixture fixture;
+    const PMIFixture::Object& leader = AddLeader(fixture, 30, 3.0, 7.0);
+    const PMIFixture::Object& other = fixture.AddDrawing(31, "DrwText");
+    PMIFixture::Object& text = fixture.AddDrawing(10, "DrwText");
+    PMIFixture::Value(text, "AnnPositionX", {1.5});
+    PMIFixture::Value(text, "VertAnchor", {2});
+    PMIFixture::Value(text, "HorzAnchor", {1});
+    PMIFixture::Value(text, "TextGlobalParameter", {108 << 24 | 5});
+    PMIFixture::Value(text, "AnchorLeaderDelta", {std::vector<double>{3.0, 4.0}});
+    PMIFixture::Links(text, "LeaderList", {&leader, &other, &leader});
+    PMIFixture::Object& alone = fixture.AddDrawing(11, "DrwText");
+    PMIFixture::Value(alone, "AnnPositionY", {2.0});
+    PMIFixture::Value(alone, "AnchorPos", {23});
+    AddView(fixture, 20, {&text, &alone});
+    PMIFixture::Object& counterpart = fixture.AddMain(100, "CATTPSText", "Note");
+    PMIFixture::Pair(counterpart, text, {1.0, 2.0, 3.0});
+    counterpart.myNamedValues.push_back({CATSchema_SharedString("TPSDisplayParallelOnScreen"), {true}});
+
+    const CATBase_PMIData content = Read(fixture);
+    const auto& read = dynamic_cast<const CATPMISchema_Text&>(*content.myEntities.at(10));
+    EXPECT_EQ(read.myName, "Note");
+    EXPECT_EQ(read.myPlaneOffset, 0.0); // Three offsets are no pair.
+    EXPECT_EQ(read.myPosition.X(), 1.5);
+    EXPECT_EQ(read.myAnchorCode, 4u); // The vertical grid counts from the bottom.
+    EXPECT_FALSE(read.myIsShown);
+    EXPECT_TRUE(read.myFacesCamera);
+    EXPECT_EQ(read.myRightGap, 4.0);
+    ASSERT_EQ(read.myLeaders.size(), 2u); // The text is no leader; the leader named twice is held twice.
+    EXPECT_EQ(read.myLeaders[0], read.myLeaders[1]);
+    EXPECT_EQ(read.myLeaders[0]->myTargetPoint.Y(), 7.0);
+    EXPECT_EQ(read.myLeaders[0]->myAttachCode, 1u);
+
+    // Without a counterpart an annotation still has its own position.
+    const auto& lone = dynamic_cast<const CATPMISchema_Text&>(*content.myEntities.at(11));
+    EXPECT_TRUE(lone.myName.empty());
+    EXPECT_EQ(lone.myPosition.Y(), 2.0);
+    EXPECT_EQ(lone.myAnchorCode, 3u);
+}
+
+TEST(CATRM_ReadPMITest, DimensionGroupsAndTolerancesAreRead)
+{
+    PMIFixture fixture;
+    PMIFixture::Object& geometry = fixture.AddDrawing(40, "CATDrwDimLinesEarly");
+    PMIFixture::Early(geometry, "DimMath").myReals = {0, 1, 2, 3, 0, 0, 6, 7, 8, 9, 0, 0, 12.5};
+    auto& line = PMIFixture::Early(geometry, "DimLine");
+    line.mySecondIntegers = {1, 0, 0, 2};
+    line.myFirstIntegers = {3, 0, 4, 0, 0, 0, 0, 0, 0};
+    PMIFixture::Object& value = fixture.AddDrawing(41, "CATDrwDimValueEarly");
+    auto& texts = PMIFixture::Early(value, "DimValCompMain");
+    texts.myReals = {0.01, 2.5};
+    texts.myStrings = {CATSchema_SharedString("a"),     CATSchema_SharedString("before"),
+                       CATSchema_SharedString("after"), CATSchema_SharedString("b"),
+                       CATSchema_SharedString("c"),     CATSchema_SharedString("<DIAMETER>")};
+    auto& tolerance = PMIFixture::Early(value, "DimTolMain");
+    tolerance.myReals = {-0.1, 0.2};
+    tolerance.mySecondIntegers = {0, 0, 1};
+    PMIFixture::Object& definition = fixture.AddDrawing(42, "CATDrwDimensionEarly");
+    auto& components = PMIFixture::Early(definition, "DimInst");
+    components.myFirstIntegers = {5};
+    components.mySecondLinks = {CATSchema_SpecObjectLink{&geometry}, CATSchema_SpecObjectLink{&value}};
+    components.mySecondIntegers = {0, 1};
+    PMIFixture::Early(definition, "DimStyle").mySecondIntegers = {0, 0, 1, 3};
+    PMIFixture::Object& dimension = fixture.AddDrawing(10, "DrwDimension");
+    PMIFixture::Links(dimension, "DimensionEarly", {&definition});
+    AddView(fixture, 20, {&dimension});
+
+    const CATBase_PMIData content = Read(fixture);
+    const auto& read = dynamic_cast<const CATPMISchema_Dimension&>(*content.myEntities.at(10));
+    EXPECT_EQ(read.myKind, 5);
+    EXPECT_EQ(read.mySidePoint2.X(), 2.0);
+    EXPECT_EQ(read.myBasePoint2.Y(), 9.0);
+    EXPECT_EQ(read.myValue, 12.5);
+    EXPECT_EQ(read.myLineVariant, 1);
+    EXPECT_EQ(read.myArrowMode, 2);
+    EXPECT_EQ(read.myArrowCode1, 0); // Nine first integers are too few.
+    EXPECT_EQ(read.myTextHeight, 2.5);
+    EXPECT_TRUE(read.myTextBefore.IsNull()); // Six strings are too few.
+    EXPECT_EQ(read.myLowerTolerance, -0.1);
+    EXPECT_EQ(read.myToleranceMode, 1);
+    EXPECT_EQ(read.myValuePlacement, 3);
+    EXPECT_EQ(read.myDirectionSelector, 1);
+    EXPECT_FALSE(read.myArrowsOnBothEnds);
+    EXPECT_EQ(read.mySideGap1, 2.0); // No extension group.
+}
+
+TEST(CATRM_ReadPMITest, ToleranceAndViewAreRead)
+{
+    PMIFixture fixture;
+    PMIFixture::Object& tolerance = fixture.AddDrawing(10, "DftGDT");
+    PMIFixture::Value(tolerance, "ToleranceType", {std::vector<int>{10, 2, 3}});
+    PMIFixture::Value(tolerance, "StringList",
+                      {std::vector<CATSchema_SharedString>{CATSchema_SharedString("{{\\ql 0.1}}"),
+                                                           CATSchema_SharedString("{{\\ql A}}")}});
+    PMIFixture::Value(tolerance, "UpperText", {CATSchema_SharedString("{{\\ql ALL AROUND}}")});
+    PMIFixture::Object& axis = fixture.AddDrawing(30, "SketchSupport");
+    PMIFixture::Value(axis, "DataBloc", {std::vector<double>{2, 0, 0, 0, 3, 0, 5, 6, 7}});
+    PMIFixture::Object& view = AddView(fixture, 20, {&tolerance});
+    PMIFixture::Links(view, "AbsoluteAxis", {&axis});
+    PMIFixture::Object& counterpart = fixture.AddMain(100, "CATTPSView");
+    PMIFixture::Pair(counterpart, view);
+    PMIFixture::Early(counterpart, "DisplayRatioBloc").myReals = {2.0};
+    fixture.AddDrawing(50, "DrwStandard");
+    PMIFixture::Value(*fixture.myDrawing.back(), "StandardName", {CATSchema_SharedString("ISO_3D")});
+
+    const CATBase_PMIData content = Read(fixture);
+    EXPECT_EQ(content.myTypeDefinitionKey, "ISO_3D");
+    ASSERT_EQ(content.myViews.size(), 1u);
+    const CATPMISchema_View& readView = *content.myViews.front();
+    EXPECT_EQ(readView.myScale, 2.0);
+    EXPECT_EQ(readView.myOrigin.Z(), 7.0);
+    EXPECT_EQ(readView.myXDirection.X(), 1.0);
+    EXPECT_EQ(readView.myNormal.Z(), 1.0);
+    const auto& read = dynamic_cast<const CATPMISchema_Tolerance&>(*readView.myLinkedEntities.front());
+    EXPECT_EQ(read.myCharacteristicCodes, (std::vector<int>{10, 2, 3}));
+    ASSERT_EQ(read.myCompartments.size(), 2u);
+    EXPECT_EQ(read.myCompartments[1].front().myText, "A");
+    EXPECT_EQ(read.myTextAbove.front().myText, "ALL AROUND");
+}
+
 TEST(CATRM_AnnotationRtfTest, ReadsRunsAtAnyDepth)
 {
     const CATPMIG_TextRuns runs = CATRM_ParseAnnotationRtf(
