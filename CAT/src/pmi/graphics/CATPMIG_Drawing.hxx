@@ -6,6 +6,8 @@
 
 #include <tovan/pmi/BasePMIG_Generators.hxx>
 
+#include <limits>
+
 // What every generator of annotation graphics shares: the style it draws with, the plane of an annotation, the
 // layout of rich text, the symbol tags of markup, and the record that a filled container becomes.
 

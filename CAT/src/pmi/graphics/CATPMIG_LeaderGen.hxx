@@ -2,6 +2,8 @@
 
 #include "pmi/graphics/CATPMIG_Drawing.hxx"
 
+#include <optional>
+
 namespace tovan::internal {
 
 //! Draws one leader of an annotation: from a point of the annotation's box, perhaps by a knee, to its target,

@@ -67,7 +67,8 @@ void ReadAnchorCode(const CATSchema_SpecObject& object, CATPMISchema_AnnotationE
     // The vertical grid counts rows from the bottom, the anchor codes from the top.
     if (CATRM_GetSpecInt(object, Names::VerticalAnchor, vertical) &&
         CATRM_GetSpecInt(object, Names::HorizontalAnchor, horizontal))
-        entity.myAnchorCode = static_cast<std::uint32_t>((2 - vertical) + 3 * horizontal + 1);
+        entity.myAnchorCode =
+            static_cast<std::uint32_t>((2 - std::int64_t{vertical}) + 3 * std::int64_t{horizontal} + 1);
 }
 
 void QueueLeaderLinks(const CATSchema_SpecObject& object, CATPMISchema_AnnotationEntity& entity,
