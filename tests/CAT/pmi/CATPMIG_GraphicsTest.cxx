@@ -218,6 +218,103 @@ TEST(CATPMIG_LeaderGen, ToleranceLeaderKeepsOutOfTheFrame)
     EXPECT_FALSE(other.IsEmpty());
 }
 
+CATPMIG_TextRuns Runs(const std::string& text, double height = 2.0)
+{
+    return CATPMIG_MakeTextRuns(text, height);
+}
+
+struct AnnotationFixture
+{
+    AnnotationFixture() { view->myXDirection = {1.0, 0.0, 0.0}; }
+
+    CATPMIG_ConverterContext Context() { return {{}, table, content}; }
+
+    ModelData_PMITable table;
+    CATBase_PMIData content;
+    boost::intrusive_ptr<CATPMISchema_View> view = Base_MakeHandle<CATPMISchema_View>();
+};
+
+TEST(CATPMIG_ConvertTolerance, ValuesAfterTheFirstOpenRows)
+{
+    AnnotationFixture fixture;
+    CATPMISchema_Tolerance tolerance;
+    tolerance.myCharacteristicCodes = {10, 15};
+    for (const char* text : {"0.1", "A", "B", "0.05", "A"})
+        tolerance.myCompartments.push_back(Runs(text));
+    auto context = fixture.Context();
+    const ModelData_PMIData record = CATPMIG_ConvertTolerance(tolerance, *fixture.view, context);
+    ASSERT_FALSE(record.IsEmpty());
+    EXPECT_EQ(record.Type(), ModelData_PMIType::GeometricTolerance);
+    const auto& texts = record.GraphicalElement()->myTexts;
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0].myOrigin.Y(), texts[2].myOrigin.Y());
+    EXPECT_GT(texts[2].myOrigin.Y(), texts[3].myOrigin.Y());
+    EXPECT_EQ(texts[3].myOrigin.Y(), texts[4].myOrigin.Y());
+    const auto& symbols = record.GraphicalElement()->mySymbols;
+    ASSERT_EQ(symbols.size(), 2u);
+    EXPECT_EQ(symbols[0].myCode, 32);
+    EXPECT_EQ(symbols[1].myCode, 0); // A characteristic outside the table.
+
+    tolerance.myCompartments.clear();
+    EXPECT_TRUE(CATPMIG_ConvertTolerance(tolerance, *fixture.view, context).IsEmpty());
+}
+
+TEST(CATPMIG_ConvertText, HiddenTextDrawsOnlyItsLeaders)
+{
+    AnnotationFixture fixture;
+    CATPMISchema_Text text;
+    text.myText = Runs("note");
+    text.myIsShown = false;
+    auto leader = Base_MakeHandle<CATPMISchema_Leader>();
+    leader->myTargetPoint = {-20.0, -20.0};
+    leader->myEndSymbol = 0;
+    text.myLeaders.push_back(leader);
+    auto context = fixture.Context();
+    const ModelData_PMIData record = CATPMIG_ConvertText(text, *fixture.view, context);
+    ASSERT_FALSE(record.IsEmpty());
+    EXPECT_TRUE(record.GraphicalElement()->myTexts.empty());
+    EXPECT_FALSE(record.GraphicalElement()->myPolylines.empty());
+}
+
+TEST(CATPMIG_ConvertText, TextFacingTheCameraTakesThePlaneOfTheLastCaptureThatShowsIt)
+{
+    AnnotationFixture fixture;
+    auto text = Base_MakeHandle<CATPMISchema_Text>();
+    text->myId = 7;
+    text->myText = Runs("note");
+    text->myFacesCamera = true;
+    for (const double x : {5.0, 9.0}) {
+        auto capture = Base_MakeHandle<CATPMISchema_Capture>();
+        capture->myCameraLocation = {x, 0.0, 0.0};
+        capture->myCameraUp = {0.0, 0.0, 1.0};
+        capture->myLinkedEntities = {text};
+        fixture.content.myCaptures.push_back(capture);
+    }
+    fixture.content.myCaptures.front()->myCameraLocation = {0.0, -5.0, 0.0};
+    auto context = fixture.Context();
+    const ModelData_PMIData facing = CATPMIG_ConvertText(*text, *fixture.view, context);
+    EXPECT_TRUE(facing.GraphicalElement()->Plane().Plane().Direction().IsEqual(gp::DX(), 1e-12));
+
+    text->myFacesCamera = false;
+    const ModelData_PMIData flat = CATPMIG_ConvertText(*text, *fixture.view, context);
+    EXPECT_TRUE(flat.GraphicalElement()->Plane().Plane().Direction().IsEqual(gp::DZ(), 1e-12));
+}
+
+TEST(CATPMIG_MakeDatumFeatureLeader, FramesTheLabelInASquareOfTwiceItsHeight)
+{
+    AnnotationFixture fixture;
+    fixture.view->myScale = 2.0;
+    CATPMISchema_DatumFeatureDrw datum;
+    auto context = fixture.Context();
+    BasePMIG_GraphicsContainer container;
+    CATPMIG_MakeDatumFeatureLeader({2.5, {Runs("A", 2.5)}}, datum, *fixture.view, context, container);
+    const ModelData_Box2d box = container.ComputeBox();
+    EXPECT_NEAR(box.Width(), 10.0, 1e-12);
+    EXPECT_NEAR(box.Height(), 10.0, 1e-12);
+    ASSERT_EQ(container.Texts().size(), 1u);
+    EXPECT_TRUE(box.Contains(container.Texts().front().myOrigin));
+}
+
 struct DimensionFixture
 {
     DimensionFixture()
