@@ -1,5 +1,7 @@
 #include "pmi/graphics/CATPMIG_PMITableData.hxx"
 
+#include "pmi/graphics/CATPMIG_SettingsNames.hxx"
+
 #include <optional>
 #include <string_view>
 
@@ -49,32 +51,7 @@ constexpr std::array<SymbolRow, 19> Symbols{{
     {"DoubleFilledArrow", 32, 17, Family::Arrow},
 }};
 
-// The nodes of the settings tree.
-constexpr std::string_view SymbolGroupName = "DressUp";
-constexpr std::string_view SymbolSizesName = "Symbols";
-constexpr std::string_view SizeValueName = "Length";
-constexpr std::string_view AngleValueName = "Angle";
-constexpr std::string_view ExtentValueName = "Diameter";
-constexpr std::string_view TextLeaderGroupName = "Annotation";
-constexpr std::string_view LeaderShiftName = "LeaderGap";
-constexpr std::string_view UnderlineOffsetName = "LeaderVertSpace";
-constexpr std::string_view AnnotationGroupName = "Styles";
-constexpr std::array<std::string_view, 4> LeaderKindNames = {"DatumFeature", "DatumTarget", "Text", "Tolerance"};
-constexpr std::string_view TextKindName = "Text";
-constexpr std::string_view StyleName = "Default";
-constexpr std::string_view TerminatorName = "Leader";
-constexpr std::string_view TerminatorShapeName = "Symbol";
-constexpr std::string_view SymbolValueName = "ArrowEndType";
-constexpr std::string_view DimensionGroupName = "Dimension";
-constexpr std::string_view TextGapName = "DIMLTextGap";
-constexpr std::string_view FramedTextGapName = "DIMLFrameGap";
-constexpr std::string_view LineExtensionName = "DIMLFlippedOverrun";
-constexpr std::string_view ArrowRoomName = "SYMBReverseLimit";
-constexpr std::string_view ExtensionGroupName = "DiameterDimension";
-constexpr std::string_view ExtensionNodeName = "DimensionLine";
-constexpr std::string_view ExtensionValueName = "LeaderLength";
-constexpr std::string_view DimensionsSystemName = "DimensionsSystem";
-constexpr std::string_view DimensionsSystemValueName = "OffsetLinear"; // unconfirmed
+namespace Names = CATPMIG_SettingsNames;
 
 //! The first child of that name.
 const Tree* FindChild(const Tree& node, std::string_view name)
@@ -113,22 +90,23 @@ void FillSymbols(CATPMIG_PMITableData& data, const Tree& sizes)
         const Tree* entry = FindChild(sizes, symbol.myName);
         switch (symbol.myFamily) {
         case Family::Arrow:
-            data.myArrowSymbols[symbol.myDrawingCode] = {ValueIn(entry, SizeValueName), ValueIn(entry, AngleValueName)};
+            data.myArrowSymbols[symbol.myDrawingCode] = {ValueIn(entry, Names::SizeValueName),
+                                                         ValueIn(entry, Names::AngleValueName)};
             break;
         case Family::Circle:
-            data.myCircleSymbols[symbol.myDrawingCode] = ValueIn(entry, ExtentValueName);
+            data.myCircleSymbols[symbol.myDrawingCode] = ValueIn(entry, Names::ExtentValueName);
             break;
         case Family::Cross:
-            data.myCrossSymbols[symbol.myDrawingCode] = ValueIn(entry, SizeValueName);
+            data.myCrossSymbols[symbol.myDrawingCode] = ValueIn(entry, Names::SizeValueName);
             break;
         case Family::Square:
-            data.mySquareSymbols[symbol.myDrawingCode] = ValueIn(entry, SizeValueName);
+            data.mySquareSymbols[symbol.myDrawingCode] = ValueIn(entry, Names::SizeValueName);
             break;
         case Family::Triangle:
-            data.myTriangleSymbols[symbol.myDrawingCode] = ValueIn(entry, SizeValueName);
+            data.myTriangleSymbols[symbol.myDrawingCode] = ValueIn(entry, Names::SizeValueName);
             break;
         case Family::Wave:
-            data.myWaveSize = ValueIn(entry, ExtentValueName);
+            data.myWaveSize = ValueIn(entry, Names::ExtentValueName);
             break;
         case Family::None:
             break;
@@ -158,27 +136,29 @@ int CATPMIG_DrawingSymbolCode(int documentCode)
 
 void CATPMIG_FillPMITableData(CATPMIG_PMITableData& data, const Tree& settings)
 {
-    const Tree* sizes = Walk(settings, {SymbolGroupName, SymbolSizesName});
+    const Tree* sizes = Walk(settings, {Names::SymbolGroupName, Names::SymbolSizesName});
     if (!sizes)
         return;
     FillSymbols(data, *sizes);
-    const Tree* textLeader = Walk(settings, {TextLeaderGroupName, TextKindName});
-    data.myTextLeaderShift = ValueIn(textLeader, LeaderShiftName);
-    data.myTextUnderlineOffset = ValueIn(textLeader, UnderlineOffsetName);
-    for (std::size_t kind = 0; kind < LeaderKindNames.size(); ++kind) {
-        const Tree* symbol = Walk(settings, {AnnotationGroupName, LeaderKindNames[kind], StyleName, TerminatorName,
-                                             TerminatorShapeName, SymbolValueName});
+    const Tree* textLeader = Walk(settings, {Names::TextLeaderGroupName, Names::TextKindName});
+    data.myTextLeaderShift = ValueIn(textLeader, Names::LeaderShiftName);
+    data.myTextUnderlineOffset = ValueIn(textLeader, Names::UnderlineOffsetName);
+    for (std::size_t kind = 0; kind < Names::LeaderKindNames.size(); ++kind) {
+        const Tree* symbol =
+            Walk(settings, {Names::AnnotationGroupName, Names::LeaderKindNames[kind], Names::StyleName,
+                            Names::TerminatorName, Names::TerminatorShapeName, Names::SymbolValueName});
         data.myLeaderSymbols[kind] = symbol ? CATPMIG_StdSymbolCode(symbol->data()) : 0;
     }
-    const Tree* dimension = FindChild(settings, DimensionGroupName);
-    data.myDimensionTextGap = ValueIn(dimension, TextGapName);
-    data.myDimensionFramedTextGap = ValueIn(dimension, FramedTextGapName);
-    data.myDimensionLineExtension = ValueIn(dimension, LineExtensionName);
-    data.myDimensionArrowRoom = ValueIn(dimension, ArrowRoomName);
-    data.myExtensionValue = ValueIn(
-        Walk(settings, {AnnotationGroupName, ExtensionGroupName, StyleName, ExtensionNodeName}), ExtensionValueName);
-    if (const Tree* system = Walk(settings, {AnnotationGroupName, DimensionsSystemName}))
-        data.myDimensionsSystemValue = ValueIn(FindChild(*system, StyleName), DimensionsSystemValueName);
+    const Tree* dimension = FindChild(settings, Names::DimensionGroupName);
+    data.myDimensionTextGap = ValueIn(dimension, Names::TextGapName);
+    data.myDimensionFramedTextGap = ValueIn(dimension, Names::FramedTextGapName);
+    data.myDimensionLineExtension = ValueIn(dimension, Names::LineExtensionName);
+    data.myDimensionArrowRoom = ValueIn(dimension, Names::ArrowRoomName);
+    data.myExtensionValue = ValueIn(Walk(settings, {Names::AnnotationGroupName, Names::ExtensionGroupName,
+                                                    Names::StyleName, Names::ExtensionNodeName}),
+                                    Names::ExtensionValueName);
+    if (const Tree* system = Walk(settings, {Names::AnnotationGroupName, Names::DimensionsSystemName}))
+        data.myDimensionsSystemValue = ValueIn(FindChild(*system, Names::StyleName), Names::DimensionsSystemValueName);
 }
 
 } // namespace tovan::internal
