@@ -1,6 +1,7 @@
 #include "Report.hxx"
 
 #include "Bodies.hxx"
+#include "Annotations.hxx"
 #include "Meshes.hxx"
 #include "Outline.hxx"
 #include "Totals.hxx"
@@ -78,6 +79,8 @@ private:
         if (ModelData_PolyRepresentation* meshes = part.PolyRepresentation())
             measures.myMeshes = ShowMeshes(*meshes, outline, myTotals);
         measures.myPlacedParts = part.BRepRepresentation() || part.PolyRepresentation() ? 1 : 0;
+        if (ModelData_PMITable* annotations = part.PMI())
+            measures.myAnnotations = ShowAnnotations(*annotations, outline);
         return measures;
     }
 

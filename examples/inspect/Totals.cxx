@@ -31,6 +31,7 @@ void Measures::Add(const Measures& other, const ModelData_Transformation& placem
     myPlacedParts += other.myPlacedParts;
     myBodies.Add(other.myBodies, placement);
     myMeshes.Add(other.myMeshes, placement);
+    myAnnotations += other.myAnnotations;
 }
 
 std::ostream& operator<<(std::ostream& out, const Totals& totals)
@@ -53,6 +54,7 @@ std::ostream& operator<<(std::ostream& out, const Totals& totals)
     out << " mesh_centre=" << meshCentre.X() << ',' << meshCentre.Y() << ',' << meshCentre.Z();
     out << " brep_colours=" << totals.myBRepColors.size();
     out << " mesh_colours=" << totals.myMeshColors.size();
+    out << " annotations=" << measures.myAnnotations;
     out << " read_seconds=" << totals.myReadSeconds;
     out << " brep_seconds=" << totals.myBRepSeconds;
     return out;

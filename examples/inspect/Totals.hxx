@@ -40,6 +40,7 @@ struct Measures
     std::uint64_t myPlacedParts = 0;
     BodyMeasures myBodies;
     MeshMeasures myMeshes;
+    std::uint64_t myAnnotations = 0; //!< Records of the PMI tables.
 };
 
 //! The figures of the report's last line.

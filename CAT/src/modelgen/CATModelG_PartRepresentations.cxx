@@ -1,6 +1,7 @@
 #include "modelgen/CATModelG_PartRepresentations.hxx"
 
 #include "modelgen/CATModelG_BRepRepresentationProvider.hxx"
+#include "modelgen/CATModelG_PMITableProvider.hxx"
 #include "modelgen/CATModelG_PolyRepresentationProviders.hxx"
 #include "modelgen/CATModelG_PropertyTableProvider.hxx"
 
@@ -24,6 +25,8 @@ void CATModelG_AddPartRepresentations(const CATModelG_ContextHandle& context, Mo
     if (context->myPartModel->myTessellation)
         AddPolyRepresentation(std::make_shared<CATModelG_PartPolyRepresentationProvider>(context), part);
     part.AddProperties(CATModelG_MakePropertyTable(*context->myPartModel));
+    if (context->myParameters.ReadPMI())
+        part.AddPMI(CATModelG_MakePMITable(context->myPartModel));
 }
 
 void CATModelG_AddCGRRepresentation(const std::shared_ptr<const CATBase_CGRModel>& document,

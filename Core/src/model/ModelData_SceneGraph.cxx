@@ -1,6 +1,7 @@
 #include <tovan/mesh/ModelData_PolyRepresentation.hxx>
 #include <tovan/model/ModelData_SceneGraph.hxx>
 #include <tovan/topology/ModelData_BRepRepresentation.hxx>
+#include <tovan/pmi/ModelData_PMI.hxx>
 
 namespace tovan {
 
@@ -19,6 +20,11 @@ void ModelData_Part::AddRepresentation(boost::intrusive_ptr<ModelData_BRepRepres
 void ModelData_Part::AddRepresentation(boost::intrusive_ptr<ModelData_PolyRepresentation> representation)
 {
     myPolyRepresentation = std::move(representation);
+}
+
+void ModelData_Part::AddPMI(boost::intrusive_ptr<ModelData_PMITable> table)
+{
+    myPMI = std::move(table);
 }
 
 } // namespace tovan

@@ -10,6 +10,8 @@
 #include "CATRM/solid/CATRM_BodyList.hxx"
 #include "CATRM/solid/CATRM_CGMStream.hxx"
 #include "CATRM/solid/CATRM_RecordIndex.hxx"
+#include "pmi/entities/CATPMISchema_Entities.hxx"
+#include "pmi/reading/CATRM_ReadPMI.hxx"
 #include "tessellation/reading/CATRM_CGRContent.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
@@ -45,6 +47,8 @@ public:
         CATRM_ReadRecordIndex(CATRM_MakeView(Stream(Names::RecordIndexStorage), "record index"), *myPartModel);
         CATRM_CollectBodies(CATRM_MakeView(Stream(Names::BodyListStorage), "body list"), *myPartModel);
         ReadTessellation();
+        if (myReadPMI)
+            ReadAnnotations();
         return std::move(myPartModel);
     }
 
@@ -101,6 +105,19 @@ private:
             myPartModel->myTessellation = CATRM_ReadCGRContent(CATRM_MakeView(container, "tessellation"));
         } catch (const CATBase_Exception& error) {
             Base_LogError("Failed to read the tessellation of " + myPartModel->myFileName + " due to: " + error.What());
+        }
+    }
+
+    //! The part keeps its geometry, whatever is wrong with its annotations.
+    void ReadAnnotations()
+    {
+        CATBase_PartModel& part = *myPartModel;
+        try {
+            CATRM_ReadPMIViewsAndCaptures(part.myObjects, part.myPMIObjects, part.myPMIData);
+        } catch (const std::exception& error) {
+            Base_LogError("Failed to read the annotations of " + part.myFileName + " due to: " + error.what());
+            part.myPMIData.myViews.clear();
+            part.myPMIData.myCaptures.clear();
         }
     }
 

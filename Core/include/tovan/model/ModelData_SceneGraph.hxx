@@ -9,6 +9,7 @@ namespace tovan {
 
 class ModelData_BRepRepresentation;
 class ModelData_PolyRepresentation;
+class ModelData_PMITable;
 
 //! A placement. Its translation is in millimetres.
 using ModelData_Transformation = gp_Trsf;
@@ -53,9 +54,14 @@ public:
     ModelData_PolyRepresentation* PolyRepresentation() const { return myPolyRepresentation.get(); }
     void AddRepresentation(boost::intrusive_ptr<ModelData_PolyRepresentation> representation);
 
+    //! Null when the part has no annotations.
+    ModelData_PMITable* PMI() const { return myPMI.get(); }
+    void AddPMI(boost::intrusive_ptr<ModelData_PMITable> table);
+
 private:
     boost::intrusive_ptr<ModelData_BRepRepresentation> myBRepRepresentation;
     boost::intrusive_ptr<ModelData_PolyRepresentation> myPolyRepresentation;
+    boost::intrusive_ptr<ModelData_PMITable> myPMI;
 };
 
 //! One placement of a part or an assembly, which other instances may share.

@@ -1,0 +1,252 @@
+#include "pmi/reading/CATRM_AnnotationRtf.hxx"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <utility>
+
+namespace tovan::internal {
+namespace {
+
+//! Deeper groups than this are passed over whole: no annotation nests more than a few.
+constexpr int MaxDepth = 64;
+
+enum class TokenKind
+{
+    Open,
+    Close,
+    Word, //!< A control word such as "\fs5000".
+    Text
+};
+
+struct Token
+{
+    TokenKind myKind = TokenKind::Text;
+    std::string myText;     //!< The word without its backslash and argument, or the text without escapes.
+    std::string myArgument; //!< The digits after a word, with their sign.
+};
+
+//! Splits rich text into braces, control words and pieces of text.
+class RtfScanner
+{
+public:
+    explicit RtfScanner(std::string_view text) : myText(text) {}
+
+    std::optional<Token> Next()
+    {
+        if (myPosition >= myText.size())
+            return std::nullopt;
+        const char first = myText[myPosition];
+        if (first == '{' || first == '}') {
+            ++myPosition;
+            return Token{first == '{' ? TokenKind::Open : TokenKind::Close, {}, {}};
+        }
+        if (first == '\\' && myPosition + 1 < myText.size() && IsLetter(myText[myPosition + 1]))
+            return ReadWord();
+        return ReadText();
+    }
+
+private:
+    static bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    static bool IsEscaped(char c) { return c == '\\' || c == '{' || c == '}'; }
+
+    Token ReadWord()
+    {
+        Token token{TokenKind::Word, {}, {}};
+        ++myPosition;
+        while (myPosition < myText.size() && IsLetter(myText[myPosition]))
+            token.myText += myText[myPosition++];
+        if (myPosition < myText.size() && (myText[myPosition] == '-' || IsDigit(myText[myPosition])))
+            token.myArgument += myText[myPosition++];
+        while (myPosition < myText.size() && IsDigit(myText[myPosition]))
+            token.myArgument += myText[myPosition++];
+        if (myPosition < myText.size() && myText[myPosition] == ' ')
+            ++myPosition; // The blank that ends a control word belongs to it.
+        return token;
+    }
+
+    //! Up to the next brace or control word; an escaped brace or backslash is kept without its backslash.
+    Token ReadText()
+    {
+        Token token{TokenKind::Text, {}, {}};
+        while (myPosition < myText.size()) {
+            const char c = myText[myPosition];
+            if (c == '{' || c == '}')
+                break;
+            if (c == '\\') {
+                if (myPosition + 1 < myText.size() && IsEscaped(myText[myPosition + 1])) {
+                    token.myText += myText[myPosition + 1];
+                    myPosition += 2;
+                    continue;
+                }
+                if (!token.myText.empty() || (myPosition + 1 < myText.size() && IsLetter(myText[myPosition + 1])))
+                    break;
+                ++myPosition; // A backslash before anything else is dropped.
+                continue;
+            }
+            token.myText += c;
+            ++myPosition;
+        }
+        return token;
+    }
+
+    std::string_view myText;
+    std::size_t myPosition = 0;
+};
+
+std::optional<CATPMIG_Alignment> AlignmentOf(std::string_view word)
+{
+    constexpr std::array<std::pair<std::string_view, CATPMIG_Alignment>, 4> Words{{
+        {"ql", CATPMIG_Alignment::Left},
+        {"qr", CATPMIG_Alignment::Right},
+        {"qj", CATPMIG_Alignment::Justified},
+        {"qc", CATPMIG_Alignment::Centred},
+    }};
+    for (const auto& [name, alignment] : Words) {
+        if (name == word)
+            return alignment;
+    }
+    return std::nullopt;
+}
+
+//! The argument of a control word; none when it is no number.
+std::optional<double> NumberOf(const std::string& argument)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
+    if (error != std::errc() || end == argument.data())
+        return std::nullopt;
+    return value;
+}
+
+//! The last word between '<' and '>' in \a text, or the empty text.
+std::string SymbolNameOf(const std::string& text)
+{
+    const std::size_t close = text.rfind('>');
+    if (close == std::string::npos)
+        return {};
+    const std::size_t open = text.rfind('<', close);
+    return open == std::string::npos ? std::string() : text.substr(open + 1, close - open - 1);
+}
+
+class RtfParser
+{
+public:
+    explicit RtfParser(std::string_view text) : myScanner(text) {}
+
+    CATPMIG_TextRuns Parse()
+    {
+        std::optional<Token> first = Next();
+        if (first && first->myKind == TokenKind::Open)
+            ParseGroup(1);
+        return std::move(myRuns);
+    }
+
+private:
+    std::optional<Token> Next() { return myPending ? std::exchange(myPending, std::nullopt) : myScanner.Next(); }
+
+    //! Reads a group whose opening brace is read, up to and with its closing brace.
+    void ParseGroup(int depth)
+    {
+        if (depth > MaxDepth)
+            return SkipGroup();
+        std::optional<Token> token = Next();
+        if (!token)
+            return;
+        if (token->myKind == TokenKind::Word) {
+            if (token->myText == "fonttbl" || token->myText == "colortbl")
+                return SkipGroup();
+            if (const auto alignment = AlignmentOf(token->myText))
+                return ParseRun(*alignment, depth);
+        }
+        while (token && token->myKind != TokenKind::Close) {
+            if (token->myKind == TokenKind::Open)
+                ParseGroup(depth + 1);
+            token = Next();
+        }
+    }
+
+    void SkipGroup()
+    {
+        int depth = 1;
+        while (depth > 0) {
+            const std::optional<Token> token = Next();
+            if (!token)
+                return;
+            if (token->myKind == TokenKind::Open)
+                ++depth;
+            else if (token->myKind == TokenKind::Close)
+                --depth;
+        }
+    }
+
+    void ParseRun(CATPMIG_Alignment alignment, int depth)
+    {
+        CATPMIG_TextRun run;
+        run.myAlignment = alignment;
+        for (std::optional<Token> token = Next(); token && token->myKind != TokenKind::Close; token = Next()) {
+            if (token->myKind == TokenKind::Text)
+                AddText(token->myText, run);
+            else if (token->myKind == TokenKind::Word)
+                ReadWord(*token, run);
+            else
+                ParseGroup(depth + 1);
+        }
+        EndRun(std::move(run));
+    }
+
+    //! Text after the end of a paragraph starts the next one, in the same style.
+    void AddText(const std::string& text, CATPMIG_TextRun& run)
+    {
+        if (run.myParagraphEnd) {
+            CATPMIG_TextRun next = run;
+            next.myText.clear();
+            next.mySymbol.clear();
+            next.myParagraphEnd = false;
+            EndRun(std::exchange(run, std::move(next)));
+        }
+        run.myText += text;
+    }
+
+    void EndRun(CATPMIG_TextRun run)
+    {
+        if (run.myParagraphEnd && !run.myText.empty() && run.myText.back() == '\r')
+            run.myText.pop_back();
+        myRuns.push_back(std::move(run));
+    }
+
+    void ReadWord(const Token& word, CATPMIG_TextRun& run)
+    {
+        if (word.myText == "fs") {
+            if (const auto height = NumberOf(word.myArgument))
+                run.myFontHeight = *height / 1000.0; // The document gives thousandths of a millimetre.
+        } else if (word.myText == "expnd") {
+            if (const auto expansion = NumberOf(word.myArgument))
+                run.myExpansion = *expansion;
+        } else if (word.myText == "symb") {
+            std::optional<Token> name = Next();
+            if (name && name->myKind == TokenKind::Text)
+                run.mySymbol = SymbolNameOf(name->myText);
+            else
+                myPending = std::move(name);
+        } else if (word.myText == "chbrdr") {
+            run.myFramed = true;
+        } else if (word.myText == "par") {
+            run.myParagraphEnd = true;
+        }
+    }
+
+    RtfScanner myScanner;
+    std::optional<Token> myPending; //!< Read ahead and not used.
+    CATPMIG_TextRuns myRuns;
+};
+
+} // namespace
+
+CATPMIG_TextRuns CATRM_ParseAnnotationRtf(std::string_view text)
+{
+    return RtfParser(text).Parse();
+}
+
+} // namespace tovan::internal
