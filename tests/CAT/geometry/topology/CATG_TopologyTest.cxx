@@ -97,6 +97,28 @@ TEST_F(CATG_TopologyTest, AFaceOnAPartOfABSplineCarriesThatPart)
     EXPECT_EQ(boundsOf(boxed), (std::array<double, 4>{2, 3, 2, 4}));
 }
 
+TEST_F(CATG_TopologyTest, AnEndCarriedBetweenTheSamplesOfAMapMovesToItsVertex)
+{
+    auto& body = MakeBox(false);
+    // The end of the edge from corner 0 to corner 1 is given on the pcurve of one face only; a map of two samples
+    // that misses the middle carries it halfway along the pcurve of the other face.
+    CATSchema_PointOnEdgeCurve& end = *myEdges.at({0, 1}).myEnd;
+    auto& edgeCurve = Make<CATSchema_IntCurve>(*end.myReferences[0], *end.myReferences[1]);
+    auto map = std::make_unique<CATSchema_SetOfPointsMapX>();
+    map->myEdgeRange = {0, 2};
+    map->myLinkRange = {0, 1};
+    map->myEdgeSamples = {0, 2};
+    map->myLinkSamples = {0, 1};
+    edgeCurve.myMaps.push_back(std::move(map));
+    end.myReferences = {&edgeCurve};
+    end.myParameters = {{1, 1}};
+
+    const TopoDS_Shape shape = Algo_Shape::FixShape(Convert<TopoDS_HShape>(body).Shape(), Tolerance);
+    EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
+    EXPECT_NEAR(Volume(shape), 1, 1e-9);
+    EXPECT_LE(LargestEdgeTolerance(shape), Tolerance);
+}
+
 TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
 {
     auto& body = MakeBox(false);
