@@ -89,6 +89,8 @@ public:
 
     std::uint64_t Read(int count)
     {
+        if (count == 0)
+            return 0;
         if (myTaken == 64)
             NextWord();
         const int left = 64 - myTaken;
@@ -108,8 +110,6 @@ private:
 
     std::uint64_t Take(int count)
     {
-        if (count == 0)
-            return 0;
         const std::uint64_t bits = (myWord << myTaken) >> (64 - count);
         myTaken += count;
         return bits;

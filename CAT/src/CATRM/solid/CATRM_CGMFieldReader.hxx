@@ -25,9 +25,6 @@ struct CATRM_CGMContext
     bool myIsScalable = false; //!< Whether the integers of the records are scalable rather than of fixed width.
 };
 
-//! The level of \a release, or 0 when it is none that is known.
-std::uint16_t CATRM_CGMLevelFromString(std::string_view release);
-
 //! Reads the codings of which solid-modeller records are made.
 //!
 //! Fixed-width numbers follow the byte order of the stream. A compact integer is a lead byte that holds a value below

@@ -3,6 +3,7 @@
 #include <tovan/base/Base_Flags.hxx>
 
 #include <cstdint>
+#include <string_view>
 
 namespace tovan::internal {
 
@@ -54,5 +55,8 @@ constexpr std::uint16_t LongSweeps = 1715;        //!< Sweep segments and generi
 constexpr std::uint16_t CountMarker = 1723;       //!< A byte more before the record count.
 
 } // namespace CATRM_CGMLevel
+
+//! The level of \a release, or 0 when it is none that is known.
+std::uint16_t CATRM_CGMLevelFromString(std::string_view release);
 
 } // namespace tovan::internal

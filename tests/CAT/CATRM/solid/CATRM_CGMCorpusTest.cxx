@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <iostream>
 
 namespace tovan::test {
 namespace {
@@ -23,8 +23,8 @@ TEST(CGMCorpus, EveryRecordOfEveryRealPartIsReadToItsLastByte)
     std::size_t parts = 0;
     std::size_t bodies = 0;
     std::size_t records = 0;
+    std::size_t skipped = 0;
     std::size_t indexRecords = 0;
-    std::map<std::uint16_t, std::size_t> leftoversByType;
     for (const CorpusDocument& document : CorpusDocuments(".CATPart")) {
         if (!document.IsReadable())
             continue;
@@ -42,16 +42,14 @@ TEST(CGMCorpus, EveryRecordOfEveryRealPartIsReadToItsLastByte)
         for (const CATRM_CGMLeftover& leftover : report.myLeftovers) {
             ADD_FAILURE() << "record " << leftover.myID << " of type " << leftover.myType << " leaves "
                           << leftover.myUnreadBytes << " bytes";
-            ++leftoversByType[leftover.myType];
         }
         ++parts;
         bodies += part.myBodies.size();
         records += report.myReadCount;
+        skipped += report.mySkippedCount;
     }
-    std::cout << parts << " parts, " << bodies << " bodies, " << records << " records read, " << indexRecords
-              << " records in the indices\n";
-    for (const auto& [type, count] : leftoversByType)
-        std::cout << "type " << type << ": " << count << " records not read to the end\n";
+    std::cout << parts << " parts, " << bodies << " bodies, " << records << " records read, " << skipped << " skipped, "
+              << indexRecords << " records in the indices\n";
 }
 
 } // namespace
