@@ -15,6 +15,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -84,12 +85,15 @@ TopoDS_Edge MakeDegenerateEdge(const TopoDS_Face& face, const gp_Pnt2d& from, co
 }
 
 //! Gives the wire an edge wherever two of its edges meet at a vertex but their pcurves end apart at a pole. The
-//! edges are in the order in which they follow one another.
+//! edges are in the order in which they follow one another, or against it when the wire is reversed.
 void AddDegenerateEdges(const TopoDS_Wire& wire, const TopoDS_Face& face)
 {
     std::vector<TopoDS_Edge> edges;
     for (TopoDS_Iterator iterator(wire); iterator.More(); iterator.Next())
         edges.push_back(TopoDS::Edge(iterator.Value()));
+    // A wire that is reversed in its face keeps its edges in their order, each of them reversed.
+    if (wire.Orientation() == TopAbs_REVERSED)
+        std::ranges::reverse(edges);
     const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
     std::vector<TopoDS_Edge> added;
     for (std::size_t index = 0; index < edges.size(); ++index) {

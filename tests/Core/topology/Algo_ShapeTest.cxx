@@ -46,8 +46,9 @@ protected:
     }
 
     //! A quarter of the cone from its base circle to its apex, whose loop, as a document has it, has no edge at the
-    //! apex: the two lines along the cone meet there in space, but their pcurves end apart.
-    TopoDS_Face MakeQuarterToApex() const
+    //! apex: the two lines along the cone meet there in space, but their pcurves end apart. The wire runs round the
+    //! face either as it is made, or made the other way round and reversed in the face.
+    TopoDS_Face MakeQuarterToApex(bool isWireReversed) const
     {
         const double apex = -std::numbers::sqrt2;
         const double quarter = std::numbers::pi / 2;
@@ -62,11 +63,16 @@ protected:
 
         TopoDS_Wire wire;
         myBuilder.MakeWire(wire);
-        for (const TopoDS_Edge& edge : {up, down, arc})
-            myBuilder.Add(wire, edge.Reversed());
+        if (isWireReversed) {
+            for (const TopoDS_Edge& edge : {arc, down, up})
+                myBuilder.Add(wire, edge);
+        } else {
+            for (const TopoDS_Edge& edge : {up, down, arc})
+                myBuilder.Add(wire, edge.Reversed());
+        }
         TopoDS_Face face;
         myBuilder.MakeFace(face, myCone, Tolerance);
-        myBuilder.Add(face, wire);
+        myBuilder.Add(face, isWireReversed ? wire.Reversed() : wire);
         return face;
     }
 
@@ -76,16 +82,19 @@ protected:
 
 TEST_F(Algo_ShapeTest, ClosesALoopAtAnApexWithAnEdgeOfItsOwn)
 {
-    const TopoDS_Face face = MakeQuarterToApex();
-    ASSERT_FALSE(BRepCheck_Analyzer(face).IsValid());
+    for (const bool isWireReversed : {false, true}) {
+        SCOPED_TRACE(isWireReversed);
+        const TopoDS_Face face = MakeQuarterToApex(isWireReversed);
+        ASSERT_FALSE(BRepCheck_Analyzer(face).IsValid());
 
-    const TopoDS_Shape fixed = Algo_Shape::FixShape(face, Tolerance);
-    EXPECT_TRUE(BRepCheck_Analyzer(fixed).IsValid());
-    int degenerate = 0;
-    for (TopExp_Explorer edges(fixed, TopAbs_EDGE); edges.More(); edges.Next())
-        degenerate += BRep_Tool::Degenerated(TopoDS::Edge(edges.Current())) ? 1 : 0;
-    EXPECT_EQ(degenerate, 1);
-    EXPECT_TRUE(fixed.IsSame(face)) << "The repair of invalid bodies had to step in";
+        const TopoDS_Shape fixed = Algo_Shape::FixShape(face, Tolerance);
+        EXPECT_TRUE(BRepCheck_Analyzer(fixed).IsValid());
+        int degenerate = 0;
+        for (TopExp_Explorer edges(fixed, TopAbs_EDGE); edges.More(); edges.Next())
+            degenerate += BRep_Tool::Degenerated(TopoDS::Edge(edges.Current())) ? 1 : 0;
+        EXPECT_EQ(degenerate, 1);
+        EXPECT_TRUE(fixed.IsSame(face)) << "The repair of invalid bodies had to step in";
+    }
 }
 
 } // namespace

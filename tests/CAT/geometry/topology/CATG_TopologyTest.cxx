@@ -21,6 +21,17 @@ namespace {
 
 using CATG_TopologyTest = BoxFixture;
 
+//! A map known at its ends alone, where 0 goes to 0 and \a edgeEnd to \a linkEnd.
+std::unique_ptr<CATSchema_MapX> MapOfTwoSamples(double edgeEnd, double linkEnd)
+{
+    auto map = std::make_unique<CATSchema_SetOfPointsMapX>();
+    map->myEdgeRange = {0, edgeEnd};
+    map->myLinkRange = {0, linkEnd};
+    map->myEdgeSamples = {0, edgeEnd};
+    map->myLinkSamples = {0, linkEnd};
+    return map;
+}
+
 double Volume(const TopoDS_Shape& shape)
 {
     GProp_GProps properties;
@@ -97,6 +108,23 @@ TEST_F(CATG_TopologyTest, AFaceOnAPartOfABSplineCarriesThatPart)
     EXPECT_EQ(boundsOf(boxed), (std::array<double, 4>{2, 3, 2, 4}));
 }
 
+TEST_F(CATG_TopologyTest, AnEndCarriedBetweenTheSamplesOfAMapMovesToItsVertex)
+{
+    auto& body = MakeBox(false);
+    // The end of the edge from corner 0 to corner 1 is given on the pcurve of one face only; a map of two samples
+    // that misses the middle carries it halfway along the pcurve of the other face.
+    CATSchema_PointOnEdgeCurve& end = *myEdges.at({0, 1}).myEnd;
+    auto& edgeCurve = Make<CATSchema_IntCurve>(*end.myReferences[0], *end.myReferences[1]);
+    edgeCurve.myMaps.push_back(MapOfTwoSamples(2, 1));
+    end.myReferences = {&edgeCurve};
+    end.myParameters = {{1, 1}};
+
+    const TopoDS_Shape shape = Algo_Shape::FixShape(Convert<TopoDS_HShape>(body).Shape(), Tolerance);
+    EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
+    EXPECT_NEAR(Volume(shape), 1, 1e-9);
+    EXPECT_LE(LargestEdgeTolerance(shape), Tolerance);
+}
+
 TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
 {
     auto& body = MakeBox(false);
@@ -150,12 +178,7 @@ TEST_F(CATG_PCurveRangeTest, TakesAParameterOnThePCurveItselfOverACarriedOne)
 TEST_F(CATG_PCurveRangeTest, PrefersAnExactValueToOneInterpolatedBetweenSamples)
 {
     auto& sampledCurve = Make<CATSchema_IntCurve>(myLine, myPCurve);
-    auto sampled = std::make_unique<CATSchema_SetOfPointsMapX>();
-    sampled->myEdgeRange = {0, 10};
-    sampled->myLinkRange = {0, 20};
-    sampled->myEdgeSamples = {0, 10};
-    sampled->myLinkSamples = {0, 20};
-    sampledCurve.myMaps.push_back(std::move(sampled));
+    sampledCurve.myMaps.push_back(MapOfTwoSamples(10, 20));
     myStart.myReferences = {&sampledCurve, &myEdgeCurve};
     myStart.myParameters = {{1, 5}, {1, 5}};
     const CATG_PCurveRange range = CATG_ComputePCurveRange(myEdge, myPCurve, nullptr);
