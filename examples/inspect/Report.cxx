@@ -1,7 +1,7 @@
 #include "Report.hxx"
 
-#include "Bodies.hxx"
 #include "Annotations.hxx"
+#include "Bodies.hxx"
 #include "Meshes.hxx"
 #include "Outline.hxx"
 #include "Totals.hxx"

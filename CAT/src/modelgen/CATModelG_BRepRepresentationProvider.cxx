@@ -7,25 +7,9 @@
 
 #include <tovan/topology/Algo_Shape.hxx>
 
-#include <Standard_Failure.hxx>
 #include <TopoDS_HShape.hxx>
 
-#include <optional>
-
 namespace tovan::internal {
-namespace {
-
-//! Empty when the repair itself fails, as it can on a body made of nonsense.
-std::optional<TopoDS_Shape> Repair(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)& history)
-{
-    try {
-        return Algo_Shape::FixShape(shape, tolerance, &history);
-    } catch (const Standard_Failure&) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
 
 void CATModelG_BRepRepresentationProvider::Provide(ModelData_BRepRepresentation& target,
                                                    const Base_ProgressStatus& progress)
@@ -48,17 +32,16 @@ void CATModelG_BRepRepresentationProvider::Provide(ModelData_BRepRepresentation&
         generator.ProgressStatus() = progress;
         Base_GDriverContext context(generator);
         const auto shape = CATG_PasteChild<TopoDS_HShape>(context, body);
-        Handle(ShapeBuild_ReShape) history;
-        const std::optional<TopoDS_Shape> fixed =
-            shape ? Repair(shape->Shape(), part.Tolerance(), history) : std::nullopt;
-        if (!fixed) {
+        if (!shape) {
             CATG_AddFailMessage(context, body, "Failed to convert CATIA body");
             continue;
         }
-        target.Add(*fixed);
-        CATModelG_NameBRepSubshapes(*body, *fixed, names, target);
+        Handle(ShapeBuild_ReShape) history;
+        const TopoDS_Shape fixed = Algo_Shape::FixShape(shape->Shape(), part.Tolerance(), &history);
+        target.Add(fixed);
+        CATModelG_NameBRepSubshapes(*body, fixed, names, target);
         if (!myContext->myInheritsAppearance) {
-            ModelG_SubshapeModifier modifier(target, generator, shape->Shape(), *fixed, history);
+            ModelG_SubshapeModifier modifier(target, generator, shape->Shape(), fixed, history);
             CATModelG_AddFolderPaths(*body, folderPaths, modifier);
             CATModelG_ApplySubshapeColors(*body, colours, modifier, *myContext->myAppearances);
         }

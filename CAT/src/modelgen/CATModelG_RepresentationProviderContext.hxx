@@ -21,7 +21,7 @@ public:
           myInheritsAppearance(inheritsAppearance)
     {}
 
-    const std::shared_ptr<const CATBase_PartModel> myPartModel; //!< Never null.
+    const std::shared_ptr<const CATBase_PartModel> myPartModel;          //!< Never null.
     const std::shared_ptr<ModelData_AppearanceRepository> myAppearances; //!< Never null.
     const CAT_ReaderParameters myParameters;
 

@@ -1,7 +1,7 @@
 #include <tovan/mesh/ModelData_PolyRepresentation.hxx>
 #include <tovan/model/ModelData_SceneGraph.hxx>
-#include <tovan/topology/ModelData_BRepRepresentation.hxx>
 #include <tovan/pmi/ModelData_PMI.hxx>
+#include <tovan/topology/ModelData_BRepRepresentation.hxx>
 
 namespace tovan {
 
