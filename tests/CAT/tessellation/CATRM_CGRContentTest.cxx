@@ -1,11 +1,15 @@
 #include "CAT/tessellation/TessellationFixture.hxx"
 #include "CATBase/models/CATBase_CGRModel.hxx"
+#include "CATBase/models/CATBase_PartModel.hxx"
 #include "CATRM/container/CATRM_MappedDocument.hxx"
 #include "CATRM/container/CATRM_StorageMap.hxx"
 #include "CATRM/parsers/CATRM_DocumentNames.hxx"
 #include "CATRM/parsers/CATRM_ParseFile.hxx"
 #include "support/ContainerWriter.hxx"
 #include "support/Corpus.hxx"
+#include "support/DocumentWriter.hxx"
+#include "support/FeatureStreamWriter.hxx"
+#include "support/LogCapture.hxx"
 #include "support/TemporaryFolder.hxx"
 
 namespace tovan::test {
@@ -79,6 +83,26 @@ TEST(CGRContent, RefusesAGraphicsFileWithoutTessellation)
 
     const auto model = parse(TessellationDocument(OneTriangle()));
     EXPECT_THAT(dynamic_cast<const CATBase_CGRModel&>(*model).myContent, IsRecord<CATCGRSchema_PolygonalRep>());
+}
+
+TEST(CGRContent, LetsAPartWhoseTessellationFailsKeepTheRest)
+{
+    const TemporaryFolder folder;
+    const auto parse = [&](const Bytes& tessellation) {
+        const Bytes features = FeatureStreamWriter().Data();
+        const PartDocument part{{{"CATPrtCont", features}, {"CATProdCont", features}, {"CATCGRCont", tessellation}}};
+        const auto model = CATRM_ParseFile(folder.Save("Part.CATPart", part.Write()), Base_ProgressStatus());
+        return dynamic_cast<const CATBase_PartModel&>(*model).myTessellation;
+    };
+    EXPECT_THAT(parse(TessellationDocument(OneTriangle())), IsRecord<CATCGRSchema_PolygonalRep>());
+
+    const Bytes dynamic = TessellationDocument(TessellationWriter().Bag(1).Inline().U8(0x67).Data());
+    const Bytes damaged = TessellationDocument(TessellationWriter().Bag(1).Inline().U8(0x04).Data());
+    for (const Bytes& tessellation : {dynamic, damaged, TessellationDocument(OneTriangle(), 1101000)}) {
+        const LogCapture log;
+        EXPECT_EQ(parse(tessellation), nullptr);
+        EXPECT_THAT(log.Lines(), ElementsAre(testing::HasSubstr("Failed to read the tessellation of")));
+    }
 }
 
 //! Checks that every index of a face or an edge lies inside the vertex buffer of its mesh.
