@@ -332,6 +332,7 @@ TEST(CGRRecords, RefusesWhatCannotBeReadOnAndWhatWouldMakeAWalkEndless)
         {meshWithSetKind(3), "unknown kind of primitive set 3"},
         {TessellationWriter().Bag(1).Shared(1).Bag(0).Data(), "shared index 1 is beyond the list"},
         {TessellationWriter().Bag(1).Shared(0).Bag(1).Shared(0).Data(), "a record contains itself"},
+        {TessellationWriter().Bag(1).Shared(0).Bag(1).Shared(1).Bag(1).Shared(0).Data(), "a record contains itself"},
         {cut(TessellationWriter().Mesh({}).Data()), "more bytes"},
         {DoublingBags(30), "repeated too often"},
         {NestedBags(CATRM_CGRDriverContext::MaxDepth + 1), "nested too deeply"},
