@@ -140,7 +140,7 @@ public:
     TessellationWriter& Bag(std::size_t childCount, const std::optional<std::array<float, 16>>& matrix = {},
                             const RepresentationHeader& header = {});
 
-    //! The same bag with its tag, as the derived kinds of bag hold it. Their tails follow the children.
+    //! The same bag without its tag, as the derived kinds of bag hold it. Their tails follow the children.
     TessellationWriter& BagBody(std::size_t childCount, const std::optional<std::array<float, 16>>& matrix = {},
                                 const RepresentationHeader& header = {});
 
