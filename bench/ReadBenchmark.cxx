@@ -6,6 +6,8 @@
 #include <tovan/CAT_Reader.hxx>
 #include <tovan/base/Base_Logger.hxx>
 #include <tovan/model/ModelData_Model.hxx>
+#include <tovan/model/ModelData_SceneGraph.hxx>
+#include <tovan/topology/ModelData_BRepRepresentation.hxx>
 
 #include <STEPControl_Reader.hxx>
 #include <benchmark/benchmark.h>
@@ -23,6 +25,20 @@ void ReadAndTransfer(benchmark::State& state, const std::string& path)
         if (!reader.ReadFile(path) || !reader.Transfer(model))
             state.SkipWithError("not read");
         benchmark::DoNotOptimize(model);
+    }
+}
+
+//! A part document's model is its part.
+void ReadTransferAndProvide(benchmark::State& state, const std::string& path)
+{
+    for (auto _ : state) {
+        CAT_Reader reader;
+        ModelData_Model model;
+        if (!reader.ReadFile(path) || !reader.Transfer(model) || model.Roots().size() != 1)
+            state.SkipWithError("not read");
+        const auto* part = dynamic_cast<const ModelData_Part*>(model.Roots().front().get());
+        if (ModelData_BRepRepresentation* bodies = part ? part->BRepRepresentation() : nullptr)
+            benchmark::DoNotOptimize(bodies->Bodies());
     }
 }
 
@@ -46,6 +62,7 @@ void RegisterAll()
         const std::string stepPath = test::CorpusFolder() + "/documents/" + *step;
         benchmark::RegisterBenchmark(("Read/CAT/" + name).c_str(), ReadAndTransfer, document.myPath);
         benchmark::RegisterBenchmark(("Read/STEP/" + name).c_str(), ReadAndTransferSTEP, stepPath);
+        benchmark::RegisterBenchmark(("BRep/CAT/" + name).c_str(), ReadTransferAndProvide, document.myPath);
     }
 }
 

@@ -10,7 +10,8 @@ void CATModelG_PartPolyRepresentationProvider::Provide(ModelData_PolyRepresentat
     if (progress.WasCanceled())
         return;
     CATModelG_ConvertTessellation(*myContext->myPartModel->myTessellation,
-                                  {{}, *myContext->myAppearances, myContext->myInheritsAppearance}, target, progress);
+                                  {myContext->BodyNames(), *myContext->myAppearances, myContext->myInheritsAppearance},
+                                  target, progress);
 }
 
 void CATModelG_CGRPolyRepresentationProvider::Provide(ModelData_PolyRepresentation& target,
