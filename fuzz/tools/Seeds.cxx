@@ -93,6 +93,11 @@ try {
                 SaveFile(std::filesystem::path(argv[1]) / fuzzer / std::to_string(++count), seed);
         }
     }
+    for (const CorpusDocument& document : CorpusDocuments(Names::CGRExtension)) {
+        const Bytes bytes = LoadFile(document.myPath); // The tessellation container is the whole file.
+        if (bytes.size() <= LargestSeed)
+            SaveFile(std::filesystem::path(argv[1]) / "Tessellation" / std::to_string(++count), bytes);
+    }
     std::cout << count << " seeds\n";
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

@@ -31,21 +31,24 @@ CATRM_CGRFormat ReadFormat(const Base_ByteView& document, const CATRM_StgStorage
 
 } // namespace
 
+std::optional<CATRM_CGRContainer> CATRM_ReadCGRContainer(const Base_ByteView& document)
+{
+    try {
+        const auto root = CATRM_ReadStgContainer(document);
+        CATRM_CGRFormat format = ReadFormat(document, CATRM_GetChildStorage(*root, Names::HeaderStorage));
+        return CATRM_CGRContainer{
+            format, ReadStream(document, CATRM_GetChildStorage(*root, Names::RecordStorage), Names::MainStream)};
+    } catch (const CATRM_InvalidSource&) {
+        return std::nullopt;
+    }
+}
+
 CATCGRSchema_Handle<> CATRM_ReadCGRContent(const Base_ByteView& document)
 {
     if (document.AtEnd())
         return nullptr;
-
-    CATRM_CGRFormat format;
-    CATRM_StreamBytes records;
-    try {
-        const auto root = CATRM_ReadStgContainer(document);
-        format = ReadFormat(document, CATRM_GetChildStorage(*root, Names::HeaderStorage));
-        records = ReadStream(document, CATRM_GetChildStorage(*root, Names::RecordStorage), Names::MainStream);
-    } catch (const CATRM_InvalidSource&) {
-        return nullptr;
-    }
-    return CATRM_ReadCGRRecords(records, format);
+    const std::optional<CATRM_CGRContainer> container = CATRM_ReadCGRContainer(document);
+    return container ? CATRM_ReadCGRRecords(container->myRecords, container->myFormat) : nullptr;
 }
 
 CATCGRSchema_Handle<> CATRM_ReadCGRRecords(Base_ByteView::Bytes records, const CATRM_CGRFormat& format)

@@ -93,7 +93,8 @@ void CATRM_ReadCGRBody(CATRM_CGRRecordCursor& cursor, CATCGRSchema_PolygonalLOD&
 {
     const auto face = ReadLevelFace(cursor, context);
     level.myLevelValue = cursor.Read<float>();
-    face->mySurfaceAttributes = {cursor.ReadGraphicAttributes().myColor};
+    if (const auto color = cursor.ReadGraphicAttributes().ValidColor())
+        face->mySurfaceAttributes = CATCGRSchema_SurfaceAttributes{*color};
 
     const auto faces = Base_MakeHandle<CATCGRSchema_Faces>();
     faces->myChildren = {face};
