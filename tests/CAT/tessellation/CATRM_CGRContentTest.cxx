@@ -8,7 +8,6 @@
 #include "support/ContainerWriter.hxx"
 #include "support/Corpus.hxx"
 #include "support/DocumentWriter.hxx"
-#include "support/FeatureStreamWriter.hxx"
 #include "support/LogCapture.hxx"
 #include "support/TemporaryFolder.hxx"
 
@@ -89,8 +88,8 @@ TEST(CGRContent, LetsAPartWhoseTessellationFailsKeepTheRest)
 {
     const TemporaryFolder folder;
     const auto parse = [&](const Bytes& tessellation) {
-        const Bytes features = FeatureStreamWriter().Data();
-        const PartDocument part{{{"CATPrtCont", features}, {"CATProdCont", features}, {"CATCGRCont", tessellation}}};
+        PartDocument part;
+        part.myStreams["CATCGRCont"] = tessellation;
         const auto model = CATRM_ParseFile(folder.Save("Part.CATPart", part.Write()), Base_ProgressStatus());
         return dynamic_cast<const CATBase_PartModel&>(*model).myTessellation;
     };
