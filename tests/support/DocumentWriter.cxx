@@ -57,7 +57,7 @@ Bytes PartDocument::Write() const
 {
     ContainerWriter container = BeginDocument(myRelease);
     container.AddStream(AddNamedStorage(container, "CATPart"), "CATDocumentProperty",
-                        DocumentPropertyStream({R"(C:\designs\Part.CATPart)"}, {}));
+                        DocumentPropertyStream({mySavedPath}, {}));
     for (const auto& [name, data] : myStreams)
         container.AddStream(AddNamedStorage(container, name), "Cont_Id" + name, data);
     return container.Finish();

@@ -17,6 +17,7 @@ struct PartDocument
 
     std::map<std::string, Bytes> myStreams = EmptyPartStreams();
     std::uint32_t myRelease = 21;
+    std::string mySavedPath = R"(C:\designs\Part.CATPart)";
 };
 
 //! A record of the data stream of a product.
