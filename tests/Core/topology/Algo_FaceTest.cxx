@@ -9,6 +9,7 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
@@ -76,6 +77,35 @@ TEST(Algo_FaceTest, ALaterPCurveTakesTheEdgesRangeAndFollowsItsCurveInSpace)
     const Handle(Geom_Surface) plane = new Geom_Plane(gp_Ax3());
     Algo_Face::AddPCurve(edge, QuarterAtUnevenSpeed(), plane, Tolerance);
     EXPECT_LT(LargestGap(edge, plane), Tolerance);
+}
+
+TEST(Algo_FaceTest, APCurveIsNearItsSurfaceUnlessItIsEndlessOrFarOutside)
+{
+    const Handle(Geom_Surface) cylinder = new Geom_CylindricalSurface(gp::XOY(), 2);
+    const Handle(Geom_Surface) plane = new Geom_Plane(gp::XOY());
+    const Handle(Geom_Surface) patch = new Geom_RectangularTrimmedSurface(plane, 0.0, 1.0, 0.0, 1.0);
+    const auto segment = [](gp_XY from, gp_XY to) -> Handle(Geom2d_Curve) {
+        return new Geom2d_TrimmedCurve(new Geom2d_Line(from, gp_Dir2d(to - from)), 0, (to - from).Modulus());
+    };
+    const struct
+    {
+        Handle(Geom2d_Curve) myPCurve;
+        Handle(Geom_Surface) mySurface;
+        bool myIsNear;
+    } cases[] = {
+        {segment({0, -1e9}, {7, 1e9}), cylinder, true},
+        {segment({-20 * M_PI, 0}, {2 * M_PI, 1}), cylinder, true},
+        {segment({-5.86e10, 0}, {3, 1}), cylinder, false},
+        {segment({0, 0}, {700, 1}), cylinder, false},
+        {segment({-1e11, 1e11}, {1e11, -1e11}), plane, true},
+        {new Geom2d_Line(gp_Pnt2d(0, 0), gp::DX2d()), plane, false},
+        {segment({-0.5, 0}, {1.5, 1}), patch, true},
+        {segment({0, 0}, {1, 2.5}), patch, false},
+    };
+    for (const auto& [pcurve, surface, isNear] : cases) {
+        SCOPED_TRACE(std::string(surface->DynamicType()->Name()) + " " + std::to_string(pcurve->FirstParameter()));
+        EXPECT_EQ(Algo_Face::IsNearDomain(pcurve, *surface), isNear);
+    }
 }
 
 } // namespace
