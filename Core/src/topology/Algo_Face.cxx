@@ -140,6 +140,7 @@ public:
           myTolerance(tolerance), myFirst(pcurve->FirstParameter()), myLast(pcurve->LastParameter())
     {}
 
+    //! Null when the image of the pcurve does not follow the curve, which no new parameter mends.
     Handle(Geom2d_BSplineCurve) Resample()
     {
         constexpr int Pieces = 8;
@@ -150,6 +151,8 @@ public:
             Refine(feet.back(), end, 0, feet);
             feet.push_back(end);
         }
+        if (std::ranges::any_of(feet, [](const Foot& foot) { return foot.myGap > StrayingGap; }))
+            return nullptr;
         return Join(feet);
     }
 
@@ -265,7 +268,8 @@ Handle(Geom2d_Curve) FitToEdge(const TopoDS_Edge& edge, const Handle(Geom2d_Curv
     const Adaptor3d_CurveOnSurface image(new Geom2dAdaptor_Curve(ranged), new GeomAdaptor_Surface(surface));
     if (LargestGap(image, *curve, first, last) <= StrayingGap)
         return ranged;
-    return PCurveResampler(ranged, surface, *curve, tolerance).Resample();
+    const Handle(Geom2d_Curve) resampled = PCurveResampler(ranged, surface, *curve, tolerance).Resample();
+    return resampled ? resampled : ranged;
 }
 
 struct Interval

@@ -60,23 +60,51 @@ Handle(Geom2d_Curve) QuarterAtUnevenSpeed()
     return new Geom2d_BSplineCurve(poles, weights, knots, multiplicities, 2);
 }
 
-TEST(Algo_FaceTest, ALaterPCurveTakesTheEdgesRangeAndFollowsItsCurveInSpace)
+//! An edge whose first pcurve, on the unit cylinder, runs round the same quarter at an even speed and lifts exactly.
+TopoDS_Edge EdgeOnTheQuarter(const Handle(Geom_Surface)& cylinder)
 {
-    // The first pcurve, on the unit cylinder, runs round the same quarter at an even speed and lifts exactly.
     const BRep_Builder builder;
     TopoDS_Edge edge;
     builder.MakeEdge(edge);
     builder.UpdateEdge(edge, Tolerance);
-    const Handle(Geom_Surface) cylinder = new Geom_CylindricalSurface(gp_Ax3(), 1);
     const Handle(Geom2d_Curve) isoline =
         new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, M_PI / 2);
     Algo_Face::AddPCurve(edge, isoline, cylinder, Tolerance);
+    return edge;
+}
+
+TEST(Algo_FaceTest, ALaterPCurveTakesTheEdgesRangeAndFollowsItsCurveInSpace)
+{
+    const Handle(Geom_Surface) cylinder = new Geom_CylindricalSurface(gp_Ax3(), 1);
+    const TopoDS_Edge edge = EdgeOnTheQuarter(cylinder);
     ASSERT_TRUE(Algo_Face::HasCurve(edge));
     EXPECT_LT(LargestGap(edge, cylinder), 1e-12);
 
     const Handle(Geom_Surface) plane = new Geom_Plane(gp_Ax3());
     Algo_Face::AddPCurve(edge, QuarterAtUnevenSpeed(), plane, Tolerance);
     EXPECT_LT(LargestGap(edge, plane), Tolerance);
+}
+
+TEST(Algo_FaceTest, ALaterPCurveThatLiesElsewhereIsKeptAsItIs)
+{
+    // The second pcurve lies on the plane's x axis, so that no new parameter brings its image to the quarter, and
+    // resampling it would only zigzag.
+    const TopoDS_Edge edge = EdgeOnTheQuarter(new Geom_CylindricalSurface(gp_Ax3(), 1));
+    ASSERT_TRUE(Algo_Face::HasCurve(edge));
+
+    const Handle(Geom_Surface) plane = new Geom_Plane(gp_Ax3());
+    const Handle(Geom2d_Curve) elsewhere =
+        new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(2, 0), gp_Dir2d(1, 0)), 0, 3);
+    Algo_Face::AddPCurve(edge, elsewhere, plane, Tolerance);
+    double first = 0;
+    double last = 0;
+    const Handle(Geom2d_Curve) stored = BRep_Tool::CurveOnSurface(edge, plane, TopLoc_Location(), first, last);
+    ASSERT_TRUE(stored);
+    // Resampled, it would stay near (2, 0), the point of the line nearest the quarter.
+    for (const auto& [parameter, point] :
+         {std::pair{first, gp_Pnt2d(2, 0)}, std::pair{(first + last) / 2, gp_Pnt2d(3.5, 0)},
+          std::pair{last, gp_Pnt2d(5, 0)}})
+        EXPECT_LT(stored->Value(parameter).Distance(point), 1e-9);
 }
 
 TEST(Algo_FaceTest, APCurveIsNearItsSurfaceUnlessItIsEndlessOrFarOutside)
