@@ -57,6 +57,7 @@ public:
             myVertices.push_back(Add(Vertex, {macroPoint}, Fields().Byte(0)));
         }
         std::vector<std::uint64_t> faces;
+        faces.reserve(Sides.size());
         for (const Side& side : Sides)
             faces.push_back(AddSide(side));
         CGMFieldWriter senses = Fields().Compact(static_cast<std::uint32_t>(faces.size())).Coded16(0);

@@ -253,9 +253,9 @@ TessellationWriter& TessellationWriter::VertexBufferBody(const VertexBuffer& ver
         Raw(PackCodes(vertices.myNormalCodes, 4));
     }
     if (vertices.myHasTexture)
-        Zeros(count * 2 * sizeof(float));
+        Zeros(2 * sizeof(float) * count);
     if (vertices.myHasTrailingArray)
-        Zeros(count * 6 * sizeof(float));
+        Zeros(6 * sizeof(float) * count);
     return *this;
 }
 

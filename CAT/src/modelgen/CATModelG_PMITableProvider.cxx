@@ -23,7 +23,7 @@ boost::intrusive_ptr<ModelData_PMITable> CATModelG_MakePMITable(const std::share
 {
     if (part->myPMIData.myViews.empty())
         return nullptr;
-    const auto table = Base_MakeHandle<ModelData_PMITable>();
+    auto table = Base_MakeHandle<ModelData_PMITable>();
     table->AddProvider(std::make_shared<CATPMIG_PMITableProvider>(part));
     return table;
 }

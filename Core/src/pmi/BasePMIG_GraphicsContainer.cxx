@@ -173,8 +173,9 @@ void BasePMIG_GraphicsContainer::AddWave(const ModelData_Point2d& point, const g
     const gp_XY across = norm > 0.0 ? gp_XY(-direction.Y(), direction.X()) / norm : gp_XY(0.0, 1.0);
     const gp_XY along(across.Y(), -across.X());
     std::vector<ModelData_Point2d> points;
-    for (int i = 0; i <= SegmentsPerCircle / 2; ++i) {
-        const double t = static_cast<double>(i) / (SegmentsPerCircle / 2);
+    const int segments = SegmentsPerCircle / 2;
+    for (int i = 0; i <= segments; ++i) {
+        const double t = static_cast<double>(i) / segments;
         points.push_back(point + across * (length * (t - 0.5)) +
                          along * (0.25 * length * std::sin(2.0 * std::numbers::pi * t)));
     }
@@ -245,7 +246,7 @@ gp_Pnt BasePMIG_GraphicsContainer::Make3d(const ModelData_Point2d& point) const
 
 ModelData_PMIGraphicalElementHandle BasePMIG_GraphicsContainer::MakeGraphicalElement(double scale) const
 {
-    const auto element = Base_MakeHandle<ModelData_PMIGraphicalElement>();
+    auto element = Base_MakeHandle<ModelData_PMIGraphicalElement>();
     for (const Polyline& polyline : myPolylines) {
         ModelData_PMIPolyline placed{{}, polyline.myIsFilled};
         for (const ModelData_Point2d& point : polyline.myPoints)

@@ -49,7 +49,8 @@ TEST(Reader, LogsWhyAFileCannotBeRead)
         CAT_Reader reader;
         EXPECT_FALSE(reader.ReadFile(path));
         EXPECT_THAT(log.Lines(),
-                    ElementsAre(testing::StartsWith("Failed to parse file " + path + " due to: " + reason)));
+                    ElementsAre(testing::StartsWith(
+                        std::string("Failed to parse file ").append(path).append(" due to: ").append(reason))));
     }
 }
 

@@ -19,7 +19,7 @@ protected:
         auto part = std::make_shared<CATBase_PartModel>();
         part->myBodies = std::move(bodies);
         part->myTrailerValues = {0, SizeLimit, Tolerance, 0, 0, 0};
-        const auto representation = Base_MakeHandle<ModelData_BRepRepresentation>();
+        auto representation = Base_MakeHandle<ModelData_BRepRepresentation>();
         representation->AddProvider(std::make_shared<CATModelG_BRepRepresentationProvider>(
             std::make_shared<CATModelG_RepresentationProviderContext>(
                 std::move(part), std::make_shared<ModelData_AppearanceRepository>(), CAT_ReaderParameters(), false)));

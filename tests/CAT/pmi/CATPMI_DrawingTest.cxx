@@ -90,8 +90,8 @@ TEST(CATPMI_DrawingTest, FindsWhatDrawingsHold)
         std::vector<std::vector<int>> characteristics;
         for (const auto& [_, row] : expected->get_child("characteristics")) {
             characteristics.emplace_back();
-            for (const auto& [__, code] : row)
-                characteristics.back().push_back(code.get_value<int>());
+            for (const auto& cell : row)
+                characteristics.back().push_back(cell.second.get_value<int>());
         }
         EXPECT_EQ(found.myCharacteristics, characteristics);
 

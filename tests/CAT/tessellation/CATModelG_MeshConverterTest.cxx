@@ -78,9 +78,13 @@ protected:
 
 TEST_F(MeshConverterTest, CutsFacesIntoTrianglesOverPointsOfTheirOwn)
 {
+    constexpr int Count = 13;
     std::vector<Point3> positions;
-    for (float index = 0; index < 13; ++index)
-        positions.push_back({index, index * index, 0});
+    positions.reserve(Count);
+    for (int index = 0; index < Count; ++index) {
+        const auto x = static_cast<float>(index);
+        positions.push_back({x, x * x, 0});
+    }
     TessellationWriter writer;
     writer.Mesh({.myVertices = VertexBuffer{positions, true},
                  .myFaces = {{{.myTriangles = {0, 1, 2}, .myStrips = {{3, 4, 5, 6}}}},

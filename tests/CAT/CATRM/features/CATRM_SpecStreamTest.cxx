@@ -41,6 +41,7 @@ T NamedValueOf(const CATSchema_SpecObject& object, std::string_view name)
 std::vector<std::string> Texts(const std::vector<CATSchema_SharedString>& strings)
 {
     std::vector<std::string> texts;
+    texts.reserve(strings.size());
     for (const CATSchema_SharedString& text : strings)
         texts.emplace_back(text.View());
     return texts;
@@ -273,7 +274,7 @@ TEST(SpecStream, RefusesAStreamCutShortAnywhere)
 TEST(SpecStream, RefusesNumbersThatTheStreamCannotHold)
 {
     const auto withBodies = [](FeatureLayout layout, std::uint32_t count) {
-        FeatureStreamWriter writer(layout);
+        FeatureStreamWriter writer(std::move(layout));
         writer.AddFeature("Part1")
             .Value("Reals", std::vector<double>{})
             .RawAttribute(
@@ -380,7 +381,7 @@ TEST(SpecStream, TakesHeaderLinksFromTheExternalLinkTable)
     EXPECT_THAT(headerLinks({}, {number(1), number(0), number(2), number(3)}),
                 testing::ElementsAre(bolt, nullptr, nullptr, nullptr));
 
-    const auto raw = [](Bytes bytes) { return [=](FeatureEncoder& out) { out.Raw(bytes); }; };
+    const auto raw = [](const Bytes& bytes) { return [=](FeatureEncoder& out) { out.Raw(bytes); }; };
     const auto external = [](FeatureEncoder& out) { out.Link(FeatureLink::ToDocument(7)); };
     EXPECT_THAT(headerLinks({.myVersion = 34}, {number(1), external, number(1), raw({'M', 0, 0x82}), raw({0xFD, 0x82}),
                                                 raw({0x38, 0, 0x82}), raw({0x12}), raw({0xFF})}),
@@ -609,7 +610,7 @@ TEST(SpecContents, ReadsEachFieldOfTheContentHeader)
     const FeatureLink part0{1};
     const FeatureLink part1{2};
     // All fields: a string, an integer, the reference, a string and an integer, an integer, the owner and a link.
-    const auto everything = [=](Bytes reference) {
+    const auto everything = [=](const Bytes& reference) {
         return [=](FeatureEncoder& out) {
             out.Raw({0x7F}).Absent().Unsigned(3).Raw(reference).Absent().Unsigned(2).Unsigned(4).Link(part0);
             out.Link(part0);

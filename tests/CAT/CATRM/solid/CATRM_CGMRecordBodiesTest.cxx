@@ -64,8 +64,10 @@ const double AboveThree = std::nextafter(3.0, 4.0);
 
 gp_XYZ GridPole(std::size_t i, std::size_t j)
 {
-    const double y = i >= 1 && j >= 1 ? RaisedY + (j - 1.0) : 1.0 + j;
-    return {1.0 + i, y, 0.0};
+    const auto row = static_cast<double>(i);
+    const auto column = static_cast<double>(j);
+    const double y = i >= 1 && j >= 1 ? RaisedY + (column - 1.0) : 1.0 + column;
+    return {1.0 + row, y, 0.0};
 }
 
 Bytes CompressedGrid(std::endian order)
@@ -187,7 +189,7 @@ TEST_F(CGMRecordBodies, ASweepSegmentGrowsAtRelease30)
         CGMFieldWriter segment = stream.Fields().Coded16(1).Coded16(2);
         if (release.myLevel >= 1715)
             segment.Coded16(3).Coded16(4);
-        stream.myRecords = {{SweepSegmentSurface, 1, {2}, segment.Data()}, {Plane, 2, {}, Bytes(15 * 8)}};
+        stream.myRecords = {{SweepSegmentSurface, 1, {2}, segment.Data()}, {Plane, 2, {}, Bytes(15 * sizeof(double))}};
         Read<CATSchema_SweepSegmentSurface>(stream);
         myPart.myEntities = {};
     }
@@ -216,8 +218,8 @@ TEST_F(CGMRecordBodies, AnEdgeCurveKeepsItsMapsAndLeavesAnUnknownOneEmpty)
     maps.Coded16(9).Doubles({0, 2, 0}).Coded32(1).Coded16(1).Coded16(2);
     stream.myRecords = {
         {IntCurve, 1, {2, 3, 3}, maps.Data()},
-        {Line, 2, {}, Bytes(9 * 8)},
-        {Line, 3, {}, Bytes(9 * 8)},
+        {Line, 2, {}, Bytes(9 * sizeof(double))},
+        {Line, 3, {}, Bytes(9 * sizeof(double))},
     };
     const auto& curve = Read<CATSchema_IntCurve>(stream);
     ASSERT_EQ(curve.myMaps.size(), 2U);
@@ -232,7 +234,7 @@ TEST_F(CGMRecordBodies, AnOffsetSurfaceStoresItsLimitsByDirection)
     CGMStream stream;
     stream.myRecords = {
         {OffsetSurface, 1, {2, 2}, stream.Fields().Doubles({4}).Coded16(0).Doubles({1, 2, 3, 4}).Data()},
-        {Plane, 2, {}, Bytes(15 * 8)},
+        {Plane, 2, {}, Bytes(15 * sizeof(double))},
     };
     const CATSchema_Limits limits = Read<CATSchema_OffsetSurface>(stream).Limits();
     EXPECT_EQ(limits.myUMax, 2.0);
@@ -249,7 +251,7 @@ TEST_F(CGMRecordBodies, FunctionsOfAnUnknownKindLeaveTheirWholeFunctionEmpty)
     functions.Byte(0).Coded16(4).Compact(2).Doubles({1, 1, 0}); // v: a combination
     functions.Byte(0).Coded16(1).Compact(0).Doubles({1, 0});    // of 1
     functions.Byte(0).Coded16(3);                               // and of an unknown kind.
-    stream.myRecords = {{PCurveEquation, 1, {2}, functions.Data()}, {Plane, 2, {}, Bytes(15 * 8)}};
+    stream.myRecords = {{PCurveEquation, 1, {2}, functions.Data()}, {Plane, 2, {}, Bytes(15 * sizeof(double))}};
     const auto& curve = Read<CATSchema_PCurveEquation>(stream);
     ASSERT_TRUE(curve.myUFunction);
     EXPECT_DOUBLE_EQ(curve.myUFunction->Value(0), 1 + 2 * 2 * std::atan(1.0));
@@ -259,7 +261,7 @@ TEST_F(CGMRecordBodies, FunctionsOfAnUnknownKindLeaveTheirWholeFunctionEmpty)
     CGMFieldWriter nested = deep.Fields().Doubles({0, 1, 0, 0});
     for (int i = 0; i < 40; ++i)
         nested.Byte(0).Coded16(11);
-    deep.myRecords = {{PCurveEquation, 1, {2}, nested.Data()}, {Plane, 2, {}, Bytes(15 * 8)}};
+    deep.myRecords = {{PCurveEquation, 1, {2}, nested.Data()}, {Plane, 2, {}, Bytes(15 * sizeof(double))}};
     EXPECT_THAT([&] { Read<CATSchema_PCurveEquation>(deep); }, IsRefused("functions nested deeper than 32"));
 }
 

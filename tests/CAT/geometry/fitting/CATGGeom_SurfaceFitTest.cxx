@@ -22,6 +22,7 @@ ModelData_SurfaceOfLinearExtrusion WavySweep()
         multiplicities.push_back(knot == 0 || knot == Spans ? 4 : 1);
     }
     std::vector<gp_XYZ> poles;
+    poles.reserve(Spans + 3);
     for (int pole = 0; pole < Spans + 3; ++pole)
         poles.emplace_back(pole, 3 * std::sin(pole * 1.3), 0);
     const ModelData_BSplineCurve profile(Algo_MakeBSplineHelper::MakeBSpline({3, knots, multiplicities}, poles));
