@@ -6,6 +6,8 @@
 #include <tovan/CAT_Reader.hxx>
 #include <tovan/base/Base_Logger.hxx>
 #include <tovan/model/ModelData_Model.hxx>
+#include <tovan/model/ModelData_SceneGraph.hxx>
+#include <tovan/topology/ModelData_BRepRepresentation.hxx>
 
 #include <STEPControl_Reader.hxx>
 #include <benchmark/benchmark.h>
@@ -15,13 +17,30 @@
 namespace tovan::bench {
 namespace {
 
-void ReadAndTransfer(benchmark::State& state, const std::string& path)
+//! Asks every part for its bodies, which runs the B-rep providers.
+void ProvideBodies(const ModelData_SceneGraphElement& element)
+{
+    if (const auto* part = dynamic_cast<const ModelData_Part*>(&element)) {
+        if (ModelData_BRepRepresentation* representation = part->BRepRepresentation())
+            benchmark::DoNotOptimize(representation->Bodies());
+    } else if (const auto* assembly = dynamic_cast<const ModelData_Assembly*>(&element)) {
+        for (const auto& instance : assembly->Instances())
+            ProvideBodies(*instance->Reference());
+    }
+}
+
+//! Reads and transfers the document, and with \a withBodies provides the B-rep of its parts too.
+void ReadAndTransfer(benchmark::State& state, const std::string& path, bool withBodies)
 {
     for (auto _ : state) {
         CAT_Reader reader;
         ModelData_Model model;
         if (!reader.ReadFile(path) || !reader.Transfer(model))
             state.SkipWithError("not read");
+        if (withBodies) {
+            for (const ModelData_ElementHandle& root : model.Roots())
+                ProvideBodies(*root);
+        }
         benchmark::DoNotOptimize(model);
     }
 }
@@ -44,7 +63,8 @@ void RegisterAll()
             continue;
         const std::string name = std::filesystem::path(document.myPath).stem().string();
         const std::string stepPath = test::CorpusFolder() + "/documents/" + *step;
-        benchmark::RegisterBenchmark(("Read/CAT/" + name).c_str(), ReadAndTransfer, document.myPath);
+        benchmark::RegisterBenchmark(("Read/CAT/" + name).c_str(), ReadAndTransfer, document.myPath, false);
+        benchmark::RegisterBenchmark(("BRep/CAT/" + name).c_str(), ReadAndTransfer, document.myPath, true);
         benchmark::RegisterBenchmark(("Read/STEP/" + name).c_str(), ReadAndTransferSTEP, stepPath);
     }
 }

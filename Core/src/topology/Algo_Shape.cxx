@@ -1,3 +1,5 @@
+#include "topology/Algo_QuickCheck.hxx"
+
 #include <tovan/base/Base_Logger.hxx>
 #include <tovan/topology/Algo_Shape.hxx>
 
@@ -175,7 +177,7 @@ TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBui
     BRepLib::SameParameter(shape, tolerance);
     BRepLib::UpdateTolerances(shape);
     const TopoDS_Shape outward = WithOutwardSolids(shape);
-    if (BRepCheck_Analyzer(outward).IsValid())
+    if (!MayBeInvalid(outward) || BRepCheck_Analyzer(outward).IsValid())
         return outward;
     return Repaired(outward, tolerance, history);
 }

@@ -1,0 +1,76 @@
+#include "topology/Algo_QuickCheck.hxx"
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_Edge.hxx>
+#include <BRepCheck_ListOfStatus.hxx>
+#include <BRepCheck_Wire.hxx>
+#include <NCollection_DataMap.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_Wire.hxx>
+
+namespace tovan::Algo_Shape {
+namespace {
+
+using EdgeChecks = NCollection_DataMap<TopoDS_Shape, Handle(BRepCheck_Edge), TopTools_ShapeMapHasher>;
+
+bool IsClear(const BRepCheck_ListOfStatus& statuses)
+{
+    return statuses.IsEmpty() || statuses.First() == BRepCheck_NoError;
+}
+
+//! Whether the edge's pcurve on \a face keeps to its curve in space within its tolerance. An edge is checked alone
+//! once, and then once in each of its faces.
+bool KeepsToCurve(const TopoDS_Edge& edge, const TopoDS_Face& face, EdgeChecks& checks)
+{
+    Handle(BRepCheck_Edge)* check = checks.ChangeSeek(edge);
+    if (!check) {
+        check = checks.Bound(edge, new BRepCheck_Edge(edge));
+        if (!IsClear((*check)->Status()))
+            return false;
+    }
+    (*check)->InContext(face);
+    return IsClear((*check)->StatusOnShape(face));
+}
+
+bool HasCleanWires(const TopoDS_Face& face, EdgeChecks& checks)
+{
+    int wires = 0;
+    for (TopoDS_Iterator children(face); children.More(); children.Next()) {
+        if (children.Value().ShapeType() != TopAbs_WIRE)
+            continue;
+        ++wires;
+        const TopoDS_Wire& wire = TopoDS::Wire(children.Value());
+        for (TopExp_Explorer edges(wire, TopAbs_EDGE); edges.More(); edges.Next()) {
+            if (!KeepsToCurve(TopoDS::Edge(edges.Current()), face, checks))
+                return false;
+        }
+        TopoDS_Edge first;
+        TopoDS_Edge second;
+        const Handle(BRepCheck_Wire) check = new BRepCheck_Wire(wire);
+        if (!IsClear(check->Status()) || check->SelfIntersect(face, first, second) != BRepCheck_NoError)
+            return false;
+    }
+    // How the wires of a face with holes lie to one another takes the full analysis of the face.
+    return wires < 2 || BRepCheck_Analyzer(face).IsValid();
+}
+
+} // namespace
+
+bool MayBeInvalid(const TopoDS_Shape& shape)
+{
+    if (!BRepCheck_Analyzer(shape, false).IsValid())
+        return true;
+    EdgeChecks checks;
+    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
+        if (!HasCleanWires(TopoDS::Face(faces.Current()), checks))
+            return true;
+    }
+    return false;
+}
+
+} // namespace tovan::Algo_Shape
