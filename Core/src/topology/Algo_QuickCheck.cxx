@@ -3,6 +3,8 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_Edge.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
+#include <BRepCheck_Shell.hxx>
+#include <BRepCheck_Solid.hxx>
 #include <BRepCheck_Wire.hxx>
 #include <NCollection_DataMap.hxx>
 #include <TopExp_Explorer.hxx>
@@ -11,6 +13,8 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
 
 namespace tovan::Algo_Shape {
@@ -59,11 +63,30 @@ bool HasCleanWires(const TopoDS_Face& face, EdgeChecks& checks)
     return wires < 2 || BRepCheck_Analyzer(face).IsValid();
 }
 
+//! Whether the shells of each solid are closed, their faces turned alike, and the shells lie well together.
+bool HasSoundSolids(const TopoDS_Shape& shape)
+{
+    for (TopExp_Explorer solids(shape, TopAbs_SOLID); solids.More(); solids.Next()) {
+        const TopoDS_Solid& solid = TopoDS::Solid(solids.Current());
+        if (!IsClear(Handle(BRepCheck_Solid)(new BRepCheck_Solid(solid))->Status()))
+            return false;
+        for (TopoDS_Iterator shells(solid); shells.More(); shells.Next()) {
+            if (shells.Value().ShapeType() != TopAbs_SHELL)
+                return false;
+            const Handle(BRepCheck_Shell) check = new BRepCheck_Shell(TopoDS::Shell(shells.Value()));
+            if (!IsClear(check->Status()) || check->Closed() != BRepCheck_NoError ||
+                check->Orientation() != BRepCheck_NoError)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool MayBeInvalid(const TopoDS_Shape& shape)
 {
-    if (!BRepCheck_Analyzer(shape, false).IsValid())
+    if (!HasSoundSolids(shape))
         return true;
     EdgeChecks checks;
     for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {

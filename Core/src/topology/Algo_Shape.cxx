@@ -4,12 +4,14 @@
 #include <tovan/topology/Algo_Shape.hxx>
 
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
+#include <Precision.hxx>
 #include <ShapeFix_Shape.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
@@ -129,12 +131,23 @@ void AddDegenerateEdges(const TopoDS_Shape& shape)
     }
 }
 
-//! The solid with its shells turned round if it encloses a negative volume.
-TopoDS_Shape Outward(const TopoDS_Shape& solid)
+//! Whether the solid is inside out. A point far away classifies as outside a sound solid, and as inside one turned
+//! inside out; only where that finds neither does the sign of the volume decide, which costs several times as much.
+bool IsInsideOut(const TopoDS_Shape& solid)
 {
+    BRepClass3d_SolidClassifier classifier(solid);
+    classifier.PerformInfinitePoint(Precision::Confusion());
+    if (classifier.State() == TopAbs_OUT || classifier.State() == TopAbs_IN)
+        return classifier.State() == TopAbs_IN;
     GProp_GProps properties;
     BRepGProp::VolumeProperties(solid, properties);
-    if (properties.Mass() >= 0)
+    return properties.Mass() < 0;
+}
+
+//! The solid with its shells turned round if it is inside out.
+TopoDS_Shape Outward(const TopoDS_Shape& solid)
+{
+    if (!IsInsideOut(solid))
         return solid;
     const BRep_Builder builder;
     TopoDS_Solid turned;
