@@ -1,7 +1,7 @@
 #include "topology/Algo_QuickCheck.hxx"
 
-#include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_Edge.hxx>
+#include <BRepCheck_Face.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
 #include <BRepCheck_Shell.hxx>
 #include <BRepCheck_Solid.hxx>
@@ -59,8 +59,11 @@ bool HasCleanWires(const TopoDS_Face& face, EdgeChecks& checks)
         if (!IsClear(check->Status()) || check->SelfIntersect(face, first, second) != BRepCheck_NoError)
             return false;
     }
-    // How the wires of a face with holes lie to one another takes the full analysis of the face.
-    return wires < 2 || BRepCheck_Analyzer(face).IsValid();
+    if (wires < 2)
+        return true;
+    const Handle(BRepCheck_Face) check = new BRepCheck_Face(face);
+    return IsClear(check->Status()) && check->IntersectWires() == BRepCheck_NoError &&
+           check->ClassifyWires() == BRepCheck_NoError && check->OrientationOfWires() == BRepCheck_NoError;
 }
 
 //! Whether the shells of each solid are closed, their faces turned alike, and the shells lie well together.
