@@ -156,15 +156,22 @@ std::uint64_t CountSurvivals(const Campaign& campaign, std::uint64_t firstSeed, 
     return survivals;
 }
 
+//! Whether the document has bytes to damage in the storage; a part need not have every storage.
+bool HasStreamBytes(const fs::path& path, const std::string& storage)
+{
+    return storage.empty() || CATRM_StreamSize(StreamExtents(LoadFile(path), storage)) > 0;
+}
+
 Campaign MakeCampaign(const std::string& program, const std::string& storage)
 {
     Campaign campaign{program, storage, {}};
     for (const CorpusDocument& document : CorpusDocuments(storage.empty() ? "" : ".CATPart")) {
-        if (document.IsReadable())
+        if (document.IsReadable() && HasStreamBytes(document.myPath, storage))
             campaign.myDocuments.emplace_back(document.myPath);
     }
     if (campaign.myDocuments.empty())
-        throw std::runtime_error("There is no corpus in " + CorpusFolder());
+        throw std::runtime_error("There is no document in " + CorpusFolder() +
+                                 (storage.empty() ? "" : " with a storage " + storage));
     return campaign;
 }
 

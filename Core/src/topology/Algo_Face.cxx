@@ -5,6 +5,8 @@
 #include <BRep_CurveRepresentation.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
+#include <BndLib_Add2dCurve.hxx>
+#include <Bnd_Box2d.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
@@ -21,6 +23,7 @@
 #include <TColgp_Array1OfPnt2d.hxx>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace tovan::Algo_Face {
@@ -28,6 +31,12 @@ namespace {
 
 //! A line in (u, v) whose direction is this close to an axis is an isoline.
 constexpr double IsolineSlope = 1e-10;
+
+//! How far a pcurve may reach past the domain of its surface: this many periods where the surface is closed, this
+//! many times its extent where it is bounded. Damaged documents give pcurves that wind round a cylinder billions of
+//! times, and the classification of points in such a face takes minutes.
+constexpr double MostPeriodsOutside = 100;
+constexpr double MostExtentsOutside = 1;
 
 //! A pcurve whose image lies farther than this from the edge's curve in space at equal parameters is resampled, mm.
 constexpr double StrayingGap = 0.01;
@@ -131,6 +140,7 @@ public:
           myTolerance(tolerance), myFirst(pcurve->FirstParameter()), myLast(pcurve->LastParameter())
     {}
 
+    //! Null when the image of the pcurve does not follow the curve, which no new parameter mends.
     Handle(Geom2d_BSplineCurve) Resample()
     {
         constexpr int Pieces = 8;
@@ -141,6 +151,8 @@ public:
             Refine(feet.back(), end, 0, feet);
             feet.push_back(end);
         }
+        if (std::ranges::any_of(feet, [](const Foot& foot) { return foot.myGap > StrayingGap; }))
+            return nullptr;
         return Join(feet);
     }
 
@@ -256,7 +268,23 @@ Handle(Geom2d_Curve) FitToEdge(const TopoDS_Edge& edge, const Handle(Geom2d_Curv
     const Adaptor3d_CurveOnSurface image(new Geom2dAdaptor_Curve(ranged), new GeomAdaptor_Surface(surface));
     if (LargestGap(image, *curve, first, last) <= StrayingGap)
         return ranged;
-    return PCurveResampler(ranged, surface, *curve, tolerance).Resample();
+    const Handle(Geom2d_Curve) resampled = PCurveResampler(ranged, surface, *curve, tolerance).Resample();
+    return resampled ? resampled : ranged;
+}
+
+struct Interval
+{
+    double myLow = 0;
+    double myHigh = 0;
+};
+
+//! Whether \a range lies near \a domain, that of one parameter of a surface.
+bool IsNearDomain(const Interval& range, const Interval& domain, std::optional<double> period)
+{
+    if (Precision::IsInfinite(domain.myLow) || Precision::IsInfinite(domain.myHigh))
+        return true;
+    const double reach = period ? MostPeriodsOutside * *period : MostExtentsOutside * (domain.myHigh - domain.myLow);
+    return range.myLow >= domain.myLow - reach && range.myHigh <= domain.myHigh + reach;
 }
 
 } // namespace
@@ -316,6 +344,25 @@ Handle(Geom_Curve) MakeCurve(const Handle(Geom2d_Curve)& pcurve, const Handle(Ge
     double meanDeviation = 0;
     GeomLib::BuildCurve3d(tolerance, image, first, last, curve, largestDeviation, meanDeviation);
     return curve;
+}
+
+bool IsNearDomain(const Handle(Geom2d_Curve)& pcurve, const Geom_Surface& surface)
+{
+    const double first = pcurve->FirstParameter();
+    const double last = pcurve->LastParameter();
+    if (Precision::IsInfinite(first) || Precision::IsInfinite(last))
+        return false;
+    Bnd_Box2d box;
+    BndLib_Add2dCurve::Add(pcurve, first, last, 0.0, box);
+    Interval u;
+    Interval v;
+    box.Get(u.myLow, v.myLow, u.myHigh, v.myHigh);
+    Interval uDomain;
+    Interval vDomain;
+    surface.Bounds(uDomain.myLow, uDomain.myHigh, vDomain.myLow, vDomain.myHigh);
+    const auto uPeriod = surface.IsUPeriodic() ? std::optional(surface.UPeriod()) : std::nullopt;
+    const auto vPeriod = surface.IsVPeriodic() ? std::optional(surface.VPeriod()) : std::nullopt;
+    return IsNearDomain(u, uDomain, uPeriod) && IsNearDomain(v, vDomain, vPeriod);
 }
 
 } // namespace tovan::Algo_Face

@@ -9,6 +9,7 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
@@ -59,23 +60,80 @@ Handle(Geom2d_Curve) QuarterAtUnevenSpeed()
     return new Geom2d_BSplineCurve(poles, weights, knots, multiplicities, 2);
 }
 
-TEST(Algo_FaceTest, ALaterPCurveTakesTheEdgesRangeAndFollowsItsCurveInSpace)
+//! An edge whose first pcurve, on the unit cylinder, runs round the same quarter at an even speed and lifts exactly.
+TopoDS_Edge EdgeOnTheQuarter(const Handle(Geom_Surface)& cylinder)
 {
-    // The first pcurve, on the unit cylinder, runs round the same quarter at an even speed and lifts exactly.
     const BRep_Builder builder;
     TopoDS_Edge edge;
     builder.MakeEdge(edge);
     builder.UpdateEdge(edge, Tolerance);
-    const Handle(Geom_Surface) cylinder = new Geom_CylindricalSurface(gp_Ax3(), 1);
     const Handle(Geom2d_Curve) isoline =
         new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), 0, M_PI / 2);
     Algo_Face::AddPCurve(edge, isoline, cylinder, Tolerance);
+    return edge;
+}
+
+TEST(Algo_FaceTest, ALaterPCurveTakesTheEdgesRangeAndFollowsItsCurveInSpace)
+{
+    const Handle(Geom_Surface) cylinder = new Geom_CylindricalSurface(gp_Ax3(), 1);
+    const TopoDS_Edge edge = EdgeOnTheQuarter(cylinder);
     ASSERT_TRUE(Algo_Face::HasCurve(edge));
     EXPECT_LT(LargestGap(edge, cylinder), 1e-12);
 
     const Handle(Geom_Surface) plane = new Geom_Plane(gp_Ax3());
     Algo_Face::AddPCurve(edge, QuarterAtUnevenSpeed(), plane, Tolerance);
     EXPECT_LT(LargestGap(edge, plane), Tolerance);
+}
+
+TEST(Algo_FaceTest, ALaterPCurveThatLiesElsewhereIsKeptAsItIs)
+{
+    // The second pcurve lies on the plane's x axis, so that no new parameter brings its image to the quarter, and
+    // resampling it would only zigzag.
+    const TopoDS_Edge edge = EdgeOnTheQuarter(new Geom_CylindricalSurface(gp_Ax3(), 1));
+    ASSERT_TRUE(Algo_Face::HasCurve(edge));
+
+    const Handle(Geom_Surface) plane = new Geom_Plane(gp_Ax3());
+    const Handle(Geom2d_Curve) elsewhere =
+        new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(2, 0), gp_Dir2d(1, 0)), 0, 3);
+    Algo_Face::AddPCurve(edge, elsewhere, plane, Tolerance);
+    double first = 0;
+    double last = 0;
+    const Handle(Geom2d_Curve) stored = BRep_Tool::CurveOnSurface(edge, plane, TopLoc_Location(), first, last);
+    ASSERT_TRUE(stored);
+    // Resampled, it would stay near (2, 0), the point of the line nearest the quarter.
+    for (const auto& [parameter, point] :
+         {std::pair{first, gp_Pnt2d(2, 0)}, std::pair{(first + last) / 2, gp_Pnt2d(3.5, 0)},
+          std::pair{last, gp_Pnt2d(5, 0)}})
+        EXPECT_LT(stored->Value(parameter).Distance(point), 1e-9);
+}
+
+TEST(Algo_FaceTest, APCurveIsNearItsSurfaceUnlessItIsEndlessOrFarOutside)
+{
+    const Handle(Geom_Surface) cylinder = new Geom_CylindricalSurface(gp::XOY(), 2);
+    const Handle(Geom_Surface) plane = new Geom_Plane(gp::XOY());
+    const Handle(Geom_Surface) patch = new Geom_RectangularTrimmedSurface(plane, 0.0, 1.0, 0.0, 1.0);
+    const auto segment = [](gp_XY from, gp_XY to) -> Handle(Geom2d_Curve) {
+        return new Geom2d_TrimmedCurve(new Geom2d_Line(from, gp_Dir2d(to - from)), 0, (to - from).Modulus());
+    };
+    const struct
+    {
+        Handle(Geom2d_Curve) myPCurve;
+        Handle(Geom_Surface) mySurface;
+        bool myIsNear;
+    } cases[] = {
+        {segment({0, -1e9}, {7, 1e9}), cylinder, true},
+        {segment({-20 * M_PI, 0}, {2 * M_PI, 1}), cylinder, true},
+        {segment({-5.86e10, 0}, {3, 1}), cylinder, false},
+        {segment({0, 0}, {700, 1}), cylinder, false},
+        {segment({-1e11, 1e11}, {1e11, -1e11}), plane, true},
+        {new Geom2d_Line(gp_Pnt2d(0, 0), gp::DX2d()), plane, false},
+        {segment({-0.5, 0}, {1.5, 1}), patch, true},
+        {segment({0, 0}, {1, 2.5}), patch, false},
+    };
+    for (const auto& [pcurve, surface, isNear] : cases) {
+        SCOPED_TRACE(std::string(surface->DynamicType()->Name()) + " " + std::to_string(pcurve->FirstParameter()));
+        EXPECT_EQ(Algo_Face::IsNearDomain(pcurve, *surface), isNear);
+    }
 }
 
 } // namespace

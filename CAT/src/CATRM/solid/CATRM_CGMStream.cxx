@@ -16,6 +16,10 @@ constexpr std::size_t CountPrefixSize = 4;
 constexpr std::uint8_t NoFlags = 0x1;
 constexpr std::size_t ExtentIndex = 3;
 
+//! Real parts have a tolerance of 0.001 mm. One far from that is damage, and would make the mending of bodies endless.
+constexpr double LeastTolerance = 1e-6;
+constexpr double GreatestTolerance = 1;
+
 //! From release 21 on the flags take as many bytes as they need: a lead byte that tells how many, or that they are 0.
 std::uint64_t ReadFlagsWord(CATRM_CGMFieldReader& fields)
 {
@@ -100,6 +104,8 @@ CATRM_CGMRecordReport CATRM_CGMParseStream(Base_ByteView stream, CATBase_PartMod
         fields.Fail("the records lie in no container");
     const Base_ByteView records = stream.GetView(container.myID);
     ReadTrailer(fields, part.myTrailerValues);
+    if (!(part.Tolerance() >= LeastTolerance && part.Tolerance() <= GreatestTolerance))
+        fields.Fail("a tolerance of " + std::to_string(part.Tolerance()) + " mm");
     context.myExtent = part.myTrailerValues[ExtentIndex];
     return CATRM_CGMBuildEntities(records, count, context, part.myEntities, progress);
 }

@@ -304,6 +304,10 @@ bool AddPCurve(const EdgeUse& use, const Handle(Geom_Surface)& surface, const Ba
 
     const ModelData_Curve2d trimmed = surfaceObject.myTransformer.TransformPCurve(
         CATGGeom_ReparametrizeCurve2d(*use.myPCurve, curve, range.myEnds[0], range.myEnds[1]));
+    if (!Algo_Face::IsNearDomain(trimmed.Geometry(), *surface)) {
+        CATG_AddFailMessage(context, use.myPCurve, "A pcurve runs far outside its surface");
+        return false;
+    }
     Algo_Face::AddPCurve(edge, trimmed.Geometry(), surface, tolerance);
 
     double first = 0;

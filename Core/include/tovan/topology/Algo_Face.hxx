@@ -28,4 +28,7 @@ TOVAN_CORE_API void AddPCurve(const TopoDS_Edge& edge, const Handle(Geom2d_Curve
 TOVAN_CORE_API Handle(Geom_Curve) MakeCurve(const Handle(Geom2d_Curve)& pcurve, const Handle(Geom_Surface)& surface,
                                             double tolerance);
 
+//! Whether \a pcurve is bounded and stays near the domain of \a surface, which a damaged document need not give.
+TOVAN_CORE_API bool IsNearDomain(const Handle(Geom2d_Curve)& pcurve, const Geom_Surface& surface);
+
 } // namespace tovan::Algo_Face

@@ -155,6 +155,16 @@ TEST(CGMStream, RefusesReferencesThatCannotBeFollowed)
     ExpectRefused(shortRecord, "expected 8 more bytes");
 }
 
+TEST(CGMStream, RefusesTolerancesThatNoPartHas)
+{
+    for (const double tolerance : {4e-270, 0.0, -0.001, 2.0, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(tolerance);
+        CGMStream stream;
+        stream.myTrailerValues[2] = tolerance;
+        ExpectRefused(stream, "a tolerance of");
+    }
+}
+
 TEST(CGMStream, DropsReferencesToRecordsThatAreNotReadAndKeepsTheFirstRecordOfAnID)
 {
     CGMStream stream;

@@ -125,6 +125,30 @@ TEST_F(CATG_TopologyTest, AnEndCarriedBetweenTheSamplesOfAMapMovesToItsVertex)
     EXPECT_LE(LargestEdgeTolerance(shape), Tolerance);
 }
 
+TEST_F(CATG_TopologyTest, AFaceWhosePCurveIsEndlessCostsThatFace)
+{
+    auto& body = MakeBox(false);
+    // The ends of the edge from corner 0 to corner 1 are given on the pcurve of the other face alone, and the stored
+    // range of the bottom's pcurve is empty: nothing bounds it.
+    EdgeEntities& edge = myEdges.at({0, 1});
+    auto* line = const_cast<CATSchema_PLine*>(edge.myEnd->myReferences[0]->As<CATSchema_PLine>());
+    ASSERT_TRUE(line);
+    line->myEndParameter = line->myStartParameter;
+    for (CATSchema_PointOnEdgeCurve* end : {edge.myStart, edge.myEnd}) {
+        end->myReferences.erase(end->myReferences.begin());
+        end->myParameters.erase(end->myParameters.begin());
+    }
+
+    const TopoDS_Shape converted = Convert<TopoDS_HShape>(body).Shape();
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(converted, TopAbs_FACE, faces);
+    EXPECT_EQ(faces.Extent(), 5);
+    std::vector<std::string> failures;
+    for (const Base_GeneratorV2::Failure& failure : myGenerator.Failures())
+        failures.push_back(failure.myText);
+    EXPECT_THAT(failures, testing::Contains("A pcurve runs far outside its surface"));
+}
+
 TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
 {
     auto& body = MakeBox(false);
