@@ -3,6 +3,7 @@
 #include <tovan/base/Base_Logger.hxx>
 #include <tovan/topology/Algo_Shape.hxx>
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
@@ -131,14 +132,31 @@ void AddDegenerateEdges(const TopoDS_Shape& shape)
     }
 }
 
+//! The classifier samples each curved face into a polyhedron before it starts, which takes far more memory than the
+//! face itself; past this many curved faces the volume, which needs none, decides.
+constexpr int MostCurvedFacesToClassify = 64;
+
+bool HasFewCurvedFaces(const TopoDS_Shape& solid)
+{
+    int curved = 0;
+    for (TopExp_Explorer faces(solid, TopAbs_FACE); faces.More() && curved <= MostCurvedFacesToClassify; faces.Next()) {
+        if (BRepAdaptor_Surface(TopoDS::Face(faces.Current()), false).GetType() != GeomAbs_Plane)
+            ++curved;
+    }
+    return curved <= MostCurvedFacesToClassify;
+}
+
 //! Whether the solid is inside out. A point far away classifies as outside a sound solid, and as inside one turned
-//! inside out; only where that finds neither does the sign of the volume decide, which costs several times as much.
+//! inside out; where that finds neither, or would cost much memory, the sign of the volume decides, which takes
+//! several times as long.
 bool IsInsideOut(const TopoDS_Shape& solid)
 {
-    BRepClass3d_SolidClassifier classifier(solid);
-    classifier.PerformInfinitePoint(Precision::Confusion());
-    if (classifier.State() == TopAbs_OUT || classifier.State() == TopAbs_IN)
-        return classifier.State() == TopAbs_IN;
+    if (HasFewCurvedFaces(solid)) {
+        BRepClass3d_SolidClassifier classifier(solid);
+        classifier.PerformInfinitePoint(Precision::Confusion());
+        if (classifier.State() == TopAbs_OUT || classifier.State() == TopAbs_IN)
+            return classifier.State() == TopAbs_IN;
+    }
     GProp_GProps properties;
     BRepGProp::VolumeProperties(solid, properties);
     return properties.Mass() < 0;
