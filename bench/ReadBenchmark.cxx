@@ -97,9 +97,9 @@ void PeakMemory(benchmark::State& state, const std::string& path)
     }
     const auto size = static_cast<double>(std::filesystem::file_size(path));
     state.counters["read_MB"] = read / 1e6;
-    state.counters[Counter::PeakPerSize] = read / size;
+    state.counters[std::string(Counter::PeakPerSize)] = read / size;
     state.counters["brep_MB"] = withBodies / 1e6;
-    state.counters[Counter::BRepPeakPerSize] = withBodies / size;
+    state.counters[std::string(Counter::BRepPeakPerSize)] = withBodies / size;
 }
 
 //! Reading, transferring and providing the B-rep, for each face provided.
@@ -114,11 +114,11 @@ void TimeForAFace(benchmark::State& state, const std::string& path)
             ++faces;
     }
     state.counters["faces"] = faces;
-    state.counters[Counter::SecondsPerFace] =
+    state.counters[std::string(Counter::SecondsPerFace)] =
         benchmark::Counter(faces, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-std::string Name(const char* family, const std::string& path)
+std::string Name(std::string_view family, const std::string& path)
 {
     return std::string(family) + "/" + std::filesystem::path(path).stem().string();
 }

@@ -14,39 +14,46 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+//! The aggregate that repetitions report, which the summary takes in place of the runs themselves.
+constexpr std::string_view MedianName = "median";
+
 } // namespace
 
 void Summary::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.error_occurred)
-            continue;
+        const bool isMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == MedianName;
         const std::string& name = run.run_name.function_name;
         const std::size_t split = name.rfind('/');
-        if (split == std::string::npos)
+        if ((!isMedian && run.run_type != Run::RT_Iteration) || run.error_occurred || split == std::string::npos)
             continue;
-        Measures& measures = myFamilies[name.substr(0, split)][run.family_index];
+        Measures& measures = (isMedian ? myMedians : myIterations)[name.substr(0, split)][run.family_index];
         measures.mySeconds.push_back(run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
         for (const auto& [counter, value] : run.counters)
             measures.myCounters[counter].push_back(value.value);
     }
 }
 
-double Summary::Seconds(const std::string& family) const
+const Summary::Families& Summary::Measured() const
+{
+    return myMedians.empty() ? myIterations : myMedians;
+}
+
+double Summary::Seconds(std::string_view family) const
 {
     double sum = 0;
-    if (const auto found = myFamilies.find(family); found != myFamilies.end()) {
+    if (const auto found = Measured().find(family); found != Measured().end()) {
         for (const auto& [benchmark, measures] : found->second)
             sum += Median(measures.mySeconds);
     }
     return sum;
 }
 
-std::vector<double> Summary::Counters(const std::string& family, const std::string& counter) const
+std::vector<double> Summary::Counters(std::string_view family, std::string_view counter) const
 {
     std::vector<double> values;
-    if (const auto found = myFamilies.find(family); found != myFamilies.end()) {
+    if (const auto found = Measured().find(family); found != Measured().end()) {
         for (const auto& [benchmark, measures] : found->second) {
             if (const auto stored = measures.myCounters.find(counter); stored != measures.myCounters.end())
                 values.push_back(Median(stored->second));

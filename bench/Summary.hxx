@@ -4,30 +4,31 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovan::bench {
 
 //! Names the benchmarks by what they measure, then the document: "BRep/CAT/Lid".
 namespace Family {
-constexpr const char* ReadCAT = "Read/CAT";
-constexpr const char* BRepCAT = "BRep/CAT";
-constexpr const char* ReadSTEP = "Read/STEP";
-constexpr const char* Memory = "Memory/CAT";
-constexpr const char* LargeParts = "Faces/1000";
-constexpr const char* SmallParts = "Faces/100";
+constexpr std::string_view ReadCAT = "Read/CAT";
+constexpr std::string_view BRepCAT = "BRep/CAT";
+constexpr std::string_view ReadSTEP = "Read/STEP";
+constexpr std::string_view Memory = "Memory/CAT";
+constexpr std::string_view LargeParts = "Faces/1000";
+constexpr std::string_view SmallParts = "Faces/100";
 } // namespace Family
 
 //! The counters that the benchmarks set.
 namespace Counter {
-constexpr const char* PeakPerSize = "read_per_size";
-constexpr const char* BRepPeakPerSize = "brep_per_size";
-constexpr const char* SecondsPerFace = "per_face";
+constexpr std::string_view PeakPerSize = "read_per_size";
+constexpr std::string_view BRepPeakPerSize = "brep_per_size";
+constexpr std::string_view SecondsPerFace = "per_face";
 } // namespace Counter
 
 //! Reports as the console does, and ends with one line of the figures that the reader is held to: the times of the
 //! families against STEP's, the largest peak memory for the size of the file, and how the time for a face grows with
-//! the faces of a part. A benchmark that runs more than once counts with its median.
+//! the faces of a part. A benchmark that is repeated, or that runs more than once, counts with its median.
 class Summary final : public benchmark::ConsoleReporter
 {
 public:
@@ -38,13 +39,19 @@ private:
     struct Measures
     {
         std::vector<double> mySeconds;
-        std::map<std::string, std::vector<double>> myCounters;
+        std::map<std::string, std::vector<double>, std::less<>> myCounters;
     };
 
-    double Seconds(const std::string& family) const;
-    std::vector<double> Counters(const std::string& family, const std::string& counter) const;
+    //! By family, then by benchmark.
+    using Families = std::map<std::string, std::map<std::int64_t, Measures>, std::less<>>;
 
-    std::map<std::string, std::map<std::int64_t, Measures>> myFamilies; //!< By family, then by benchmark.
+    //! The medians of repetitions, if the runs were repeated; otherwise the runs.
+    const Families& Measured() const;
+    double Seconds(std::string_view family) const;
+    std::vector<double> Counters(std::string_view family, std::string_view counter) const;
+
+    Families myIterations;
+    Families myMedians;
 };
 
 } // namespace tovan::bench
