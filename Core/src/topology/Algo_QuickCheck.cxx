@@ -41,6 +41,8 @@ bool KeepsToCurve(const TopoDS_Edge& edge, const TopoDS_Face& face, EdgeChecks& 
     return IsClear((*check)->StatusOnShape(face));
 }
 
+//! Whether the face's edges keep to their curves, none of its wires crosses itself, and the wires of a face with holes
+//! neither cross one another nor lie wrongly inside one another.
 bool HasCleanWires(const TopoDS_Face& face, EdgeChecks& checks)
 {
     int wires = 0;
