@@ -147,15 +147,19 @@ bool HasFewCurvedFaces(const TopoDS_Shape& solid)
 }
 
 //! Whether the solid is inside out. A point far away classifies as outside a sound solid, and as inside one turned
-//! inside out; where that finds neither, or would cost much memory, the sign of the volume decides, which takes
+//! inside out; where that finds neither, fails or would cost much memory, the sign of the volume decides, which takes
 //! several times as long.
 bool IsInsideOut(const TopoDS_Shape& solid)
 {
     if (HasFewCurvedFaces(solid)) {
-        BRepClass3d_SolidClassifier classifier(solid);
-        classifier.PerformInfinitePoint(Precision::Confusion());
-        if (classifier.State() == TopAbs_OUT || classifier.State() == TopAbs_IN)
-            return classifier.State() == TopAbs_IN;
+        try {
+            BRepClass3d_SolidClassifier classifier(solid);
+            classifier.PerformInfinitePoint(Precision::Confusion());
+            if (classifier.State() == TopAbs_OUT || classifier.State() == TopAbs_IN)
+                return classifier.State() == TopAbs_IN;
+        } catch (const Standard_Failure&) {
+            // The volume decides.
+        }
     }
     GProp_GProps properties;
     BRepGProp::VolumeProperties(solid, properties);
