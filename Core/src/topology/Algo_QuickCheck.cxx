@@ -7,6 +7,7 @@
 #include <BRepCheck_Solid.hxx>
 #include <BRepCheck_Wire.hxx>
 #include <NCollection_DataMap.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
@@ -91,14 +92,18 @@ bool HasSoundSolids(const TopoDS_Shape& shape)
 
 bool MayBeInvalid(const TopoDS_Shape& shape)
 {
-    if (!HasSoundSolids(shape))
-        return true;
-    EdgeChecks checks;
-    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
-        if (!HasCleanWires(TopoDS::Face(faces.Current()), checks))
+    try {
+        if (!HasSoundSolids(shape))
             return true;
+        EdgeChecks checks;
+        for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
+            if (!HasCleanWires(TopoDS::Face(faces.Current()), checks))
+                return true;
+        }
+        return false;
+    } catch (const Standard_Failure&) {
+        return true; // The full analysis tells what failed.
     }
-    return false;
 }
 
 } // namespace tovan::Algo_Shape
