@@ -1,13 +1,18 @@
+#include "topology/Algo_QuickCheck.hxx"
+
 #include <tovan/base/Base_Logger.hxx>
 #include <tovan/topology/Algo_Shape.hxx>
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
+#include <Precision.hxx>
 #include <ShapeFix_Shape.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
@@ -127,12 +132,44 @@ void AddDegenerateEdges(const TopoDS_Shape& shape)
     }
 }
 
-//! The solid with its shells turned round if it encloses a negative volume.
-TopoDS_Shape Outward(const TopoDS_Shape& solid)
+//! The classifier samples each curved face into a polyhedron before it starts, which takes far more memory than the
+//! face itself; past this many curved faces the volume, which needs none, decides.
+constexpr int MostCurvedFacesToClassify = 64;
+
+bool HasFewCurvedFaces(const TopoDS_Shape& solid)
 {
+    int curved = 0;
+    for (TopExp_Explorer faces(solid, TopAbs_FACE); faces.More() && curved <= MostCurvedFacesToClassify; faces.Next()) {
+        if (BRepAdaptor_Surface(TopoDS::Face(faces.Current()), false).GetType() != GeomAbs_Plane)
+            ++curved;
+    }
+    return curved <= MostCurvedFacesToClassify;
+}
+
+//! Whether the solid is inside out. A point far away classifies as outside a sound solid, and as inside one turned
+//! inside out; where that finds neither, fails or would cost much memory, the sign of the volume decides, which takes
+//! several times as long.
+bool IsInsideOut(const TopoDS_Shape& solid)
+{
+    if (HasFewCurvedFaces(solid)) {
+        try {
+            BRepClass3d_SolidClassifier classifier(solid);
+            classifier.PerformInfinitePoint(Precision::Confusion());
+            if (classifier.State() == TopAbs_OUT || classifier.State() == TopAbs_IN)
+                return classifier.State() == TopAbs_IN;
+        } catch (const Standard_Failure&) {
+            // The volume decides.
+        }
+    }
     GProp_GProps properties;
     BRepGProp::VolumeProperties(solid, properties);
-    if (properties.Mass() >= 0)
+    return properties.Mass() < 0;
+}
+
+//! The solid with its shells turned round if it is inside out.
+TopoDS_Shape Outward(const TopoDS_Shape& solid)
+{
+    if (!IsInsideOut(solid))
         return solid;
     const BRep_Builder builder;
     TopoDS_Solid turned;
@@ -175,7 +212,7 @@ TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBui
     BRepLib::SameParameter(shape, tolerance);
     BRepLib::UpdateTolerances(shape);
     const TopoDS_Shape outward = WithOutwardSolids(shape);
-    if (BRepCheck_Analyzer(outward).IsValid())
+    if (!MayBeInvalid(outward) || BRepCheck_Analyzer(outward).IsValid())
         return outward;
     return Repaired(outward, tolerance, history);
 }

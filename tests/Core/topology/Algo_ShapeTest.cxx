@@ -1,5 +1,8 @@
 #include <tovan/topology/Algo_Shape.hxx>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -7,14 +10,19 @@
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Pln.hxx>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numbers>
 
 namespace tovan::test {
@@ -95,6 +103,71 @@ TEST_F(Algo_ShapeTest, ClosesALoopAtAnApexWithAnEdgeOfItsOwn)
         EXPECT_EQ(degenerate, 1);
         EXPECT_TRUE(fixed.IsSame(face)) << "The repair of invalid bodies had to step in";
     }
+}
+
+//! A square on the plane z = 0 with corners (0, 0) and (1, 1).
+TopoDS_Face MakeSquare()
+{
+    return BRepBuilderAPI_MakeFace(
+        BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0), true));
+}
+
+//! The square, with the pcurve of its first edge moved off the edge while the edge claims to agree with it.
+TopoDS_Shape MakeStrayingPCurve()
+{
+    const TopoDS_Face face = MakeSquare();
+    const TopoDS_Edge edge = TopoDS::Edge(TopExp_Explorer(face, TopAbs_EDGE).Current());
+    double first = 0;
+    double last = 0;
+    const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+    const auto moved = Handle(Geom2d_Curve)::DownCast(pcurve->Translated(gp_Pnt2d(0, 0), gp_Pnt2d(0.1, 0.1)));
+    BRep_Builder().UpdateEdge(edge, moved, face, BRep_Tool::Tolerance(edge));
+    return face;
+}
+
+//! A loop that runs round a bow tie, crossing itself.
+TopoDS_Shape MakeBowTie()
+{
+    return BRepBuilderAPI_MakeFace(
+        gp_Pln(), BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), true));
+}
+
+//! A solid bounded by the square alone.
+TopoDS_Shape MakeOpenSolid()
+{
+    const BRep_Builder builder;
+    TopoDS_Shell shell;
+    builder.MakeShell(shell);
+    builder.Add(shell, MakeSquare());
+    TopoDS_Solid solid;
+    builder.MakeSolid(solid);
+    builder.Add(solid, shell);
+    return solid;
+}
+
+TEST(Algo_ShapeFaultTest, AsksForTheRepairOfWhatTheMendingLeavesInvalid)
+{
+    const std::vector<std::pair<const char*, std::function<TopoDS_Shape()>>> cases = {
+        {"a pcurve that strays from its edge", MakeStrayingPCurve},
+        {"a loop that crosses itself", MakeBowTie},
+        {"a solid that is not closed", MakeOpenSolid},
+    };
+    for (const auto& [fault, make] : cases) {
+        SCOPED_TRACE(fault);
+        const TopoDS_Shape shape = make();
+        ASSERT_FALSE(BRepCheck_Analyzer(shape).IsValid());
+        Handle(ShapeBuild_ReShape) history;
+        Algo_Shape::FixShape(shape, Tolerance, &history);
+        EXPECT_FALSE(history.IsNull()) << "The repair was not asked for";
+    }
+}
+
+TEST(Algo_ShapeFaultTest, LeavesASoundFaceToTheMending)
+{
+    Handle(ShapeBuild_ReShape) history;
+    const TopoDS_Shape fixed = Algo_Shape::FixShape(MakeSquare(), Tolerance, &history);
+    EXPECT_TRUE(history.IsNull());
+    EXPECT_TRUE(BRepCheck_Analyzer(fixed).IsValid());
 }
 
 } // namespace
