@@ -26,13 +26,22 @@ bool ModelG_SubshapeModifier::SetSource(const Base_HandledObject& entity)
     } else if (mySubshapes.Contains(shape)) {
         mySources.push_back(shape);
     } else if (myHistory) {
-        // A shape that the repair split is replaced by several of its kind.
-        for (TopExp_Explorer parts(myHistory->Value(shape), shape.ShapeType()); parts.More(); parts.Next()) {
-            if (mySubshapes.Contains(parts.Current()))
-                mySources.push_back(parts.Current());
-        }
+        AddReplacements(shape, 0);
     }
     return !mySources.empty();
+}
+
+void ModelG_SubshapeModifier::AddReplacements(const TopoDS_Shape& shape, int depth)
+{
+    // The repair may replace a shape, then its replacement, and split any of them into several of its kind.
+    const TopoDS_Shape replacement = myHistory->Value(shape);
+    for (TopExp_Explorer parts(replacement, shape.ShapeType()); parts.More(); parts.Next()) {
+        const TopoDS_Shape& part = parts.Current();
+        if (mySubshapes.Contains(part))
+            mySources.push_back(part);
+        else if (depth < MaxReplacementDepth && !part.IsSame(shape) && myHistory->IsRecorded(part))
+            AddReplacements(part, depth + 1);
+    }
 }
 
 void ModelG_SubshapeModifier::SetName(const Base_UTF16String& name)

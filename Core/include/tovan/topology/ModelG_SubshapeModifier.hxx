@@ -29,6 +29,12 @@ public:
     void SetAppearance(const ModelData_Appearance& appearance, ModelData_AppearanceRepository& appearances);
 
 private:
+    //! Replacements of replacements deeper than this are not followed; a repair makes two or three.
+    static constexpr int MaxReplacementDepth = 16;
+
+    //! Adds to the sources what the repair put in the place of \a shape, following its replacements.
+    void AddReplacements(const TopoDS_Shape& shape, int depth);
+
     ModelData_BRepRepresentation& myTarget;
     const Base_GeneratorV2& myGenerator;
     TopoDS_Shape myConverted;
