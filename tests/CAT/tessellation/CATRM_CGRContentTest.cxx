@@ -102,6 +102,11 @@ TEST(CGRContent, LetsAPartWhoseTessellationFailsKeepTheRest)
         EXPECT_EQ(parse(tessellation), nullptr);
         EXPECT_THAT(log.Lines(), ElementsAre(testing::HasSubstr("Failed to read the tessellation of")));
     }
+
+    const LogCapture log;
+    const auto plain = CATRM_ParseFile(folder.Save("Plain.CATPart", PartDocument().Write()), Base_ProgressStatus());
+    EXPECT_EQ(dynamic_cast<const CATBase_PartModel&>(*plain).myTessellation, nullptr);
+    EXPECT_THAT(log.Lines(), testing::IsEmpty()) << "a part without tessellation is no failure";
 }
 
 //! Checks that every index of a face or an edge lies inside the vertex buffer of its mesh.

@@ -100,6 +100,8 @@ private:
     //! The part keeps its solids, whatever is wrong with its meshes.
     void ReadTessellation()
     {
+        if (!myStorages.myIndex.contains(Names::TessellationStorage))
+            return;
         try {
             const CATRM_StreamBytes container = Stream(Names::TessellationStorage);
             myPartModel->myTessellation = CATRM_ReadCGRContent(CATRM_MakeView(container, "tessellation"));
