@@ -292,6 +292,19 @@ TEST(CATRM_AnnotationRtfTest, ReadsRunsAtAnyDepth)
     EXPECT_EQ(runs[2].myFontHeight, 0.0); // An argument that is no number is ignored.
 }
 
+TEST(CATRM_AnnotationRtfTest, SymbolIsTheLastWordBetweenAngleBrackets)
+{
+    const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+        {"<DIAMETER>", "DIAMETER"}, {"x<A><B_2>y", "B_2"}, {"<AB> x>", "AB"}, {"<a b>", ""}, {"<>", ""}, {">", ""},
+    };
+    for (const auto& [piece, symbol] : cases) {
+        const CATPMIG_TextRuns runs = CATRM_ParseAnnotationRtf("{{\\ql\\symb " + std::string(piece) + "}}");
+        ASSERT_EQ(runs.size(), 1u) << piece;
+        EXPECT_EQ(runs.front().mySymbol, symbol) << piece;
+        EXPECT_TRUE(runs.front().myText.empty()) << piece; // The piece after the word is its argument.
+    }
+}
+
 TEST(CATRM_AnnotationRtfTest, CutShortOrMalformedTextsGiveWhatTheyHold)
 {
     const std::vector<std::pair<std::string_view, std::size_t>> cases = {

@@ -196,6 +196,7 @@ void CATPMIG_LeaderGen::Generate(BasePMIG_GraphicsContainer& container) const
         container.AddLine2d({myBox.Left(), anchor.Y()}, {myBox.Right(), anchor.Y()});
     }
     auto [start, knee] = StartPoint();
+    // A text's leader and its knee meet the underline, not the corner of the text above it.
     if (isText && !knee)
         start = anchor;
     else if (isText)

@@ -1,6 +1,7 @@
 #include "pmi/reading/CATRM_AnnotationRtf.hxx"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -120,14 +121,24 @@ std::optional<double> NumberOf(const std::string& argument)
     return value;
 }
 
-//! The last word between '<' and '>' in \a text, or the empty text.
+bool IsWordCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+//! The last word between '<' and '>' in \a text, or the empty text. A word is letters, digits and underscores,
+//! so "<a b>" holds none and "<AB> x>" holds "AB".
 std::string SymbolNameOf(const std::string& text)
 {
-    const std::size_t close = text.rfind('>');
-    if (close == std::string::npos)
-        return {};
-    const std::size_t open = text.rfind('<', close);
-    return open == std::string::npos ? std::string() : text.substr(open + 1, close - open - 1);
+    for (std::size_t close = text.rfind('>'); close != std::string::npos && close > 0;
+         close = text.rfind('>', close - 1)) {
+        std::size_t open = close;
+        while (open > 0 && IsWordCharacter(text[open - 1]))
+            --open;
+        if (open < close && open > 0 && text[open - 1] == '<')
+            return text.substr(open, close - open);
+    }
+    return {};
 }
 
 class RtfParser
