@@ -286,10 +286,27 @@ TEST(CATRM_AnnotationRtfTest, ReadsRunsAtAnyDepth)
     EXPECT_EQ(runs[0].myExpansion, -2.0);
     EXPECT_EQ(runs[0].myAlignment, CATPMIG_Alignment::Centred);
     EXPECT_TRUE(runs[0].myParagraphEnd);
-    EXPECT_EQ(runs[1].myText, "linked x");
+    EXPECT_EQ(runs[1].myText, "linked \u00e9"); // The x stands in for the é where a reader does not know it.
     EXPECT_EQ(runs[1].myAlignment, CATPMIG_Alignment::Left);
     EXPECT_EQ(runs[2].mySymbol, "DIAMETER");
     EXPECT_EQ(runs[2].myFontHeight, 0.0); // An argument that is no number is ignored.
+}
+
+TEST(CATRM_AnnotationRtfTest, EscapedCharactersBecomeUTF8)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\\u233?t\\u233?", "\u00e9t\u00e9"},
+        {"\\u-3971?", "\uf07d"},            // signed, as RTF writes units over 32767
+        {"\\u8364\\'80 net", "\u20ac net"}, // the fallback may be an escaped byte
+        {"\\'e9t\\'e9 \\'80", "\u00e9t\u00e9 \u20ac"},
+        {"\\'8d\\'zz", "'zz"}, // a byte that stands for nothing, and no hexadecimal
+        {"a\\u99999 b", "ab"}, // out of range: an unknown word
+    };
+    for (const auto& [rtf, text] : cases) {
+        const CATPMIG_TextRuns runs = CATRM_ParseAnnotationRtf("{{\\ql " + std::string(rtf) + "}}");
+        ASSERT_EQ(runs.size(), 1u) << rtf;
+        EXPECT_EQ(runs[0].myText, text) << rtf;
+    }
 }
 
 TEST(CATRM_AnnotationRtfTest, SymbolIsTheLastWordBetweenAngleBrackets)

@@ -1,5 +1,7 @@
 #include "pmi/reading/CATRM_AnnotationRtf.hxx"
 
+#include <tovan/base/Base_UTF16String.hxx>
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -19,6 +21,17 @@ enum class TokenKind
     Word, //!< A control word such as "\fs5000".
     Text
 };
+
+//! Windows-1252, the code page of "\\'hh", from 0x80 to 0x9F, where it differs from Latin-1; 0 where it has nothing.
+constexpr std::array<char16_t, 32> Windows1252{0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                               0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+std::string UTF8Of(char16_t unit)
+{
+    return Base_UTF16String(std::u16string(1, unit)).ToUTF8();
+}
 
 struct Token
 {
@@ -52,6 +65,41 @@ private:
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
     static bool IsEscaped(char c) { return c == '\\' || c == '{' || c == '}'; }
 
+    //! The byte of a "\\'hh" at the position, if there is one there.
+    std::optional<unsigned char> HexByteAt(std::size_t position) const
+    {
+        if (myText.size() - position < 4 || myText[position] != '\\' || myText[position + 1] != '\'')
+            return std::nullopt;
+        unsigned value = 0;
+        const char* digits = myText.data() + position + 2;
+        const auto [end, error] = std::from_chars(digits, digits + 2, value, 16);
+        if (error != std::errc() || end != digits + 2)
+            return std::nullopt;
+        return static_cast<unsigned char>(value);
+    }
+
+    static std::string UTF8OfByte(unsigned char byte)
+    {
+        const char16_t unit = byte >= 0x80 && byte < 0xA0 ? Windows1252[byte - 0x80] : byte;
+        return unit == 0 ? std::string() : UTF8Of(unit);
+    }
+
+    //! "\\uN" is the UTF-16 unit N, written signed. The one character after it is for readers that do not know
+    //! the word, and is skipped.
+    Token UnicodeText(const std::string& argument)
+    {
+        int unit = 0;
+        const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), unit);
+        if (error != std::errc() || end == argument.data() || unit < -0x8000 || unit > 0xFFFF)
+            return Token{TokenKind::Word, "u", argument};
+        if (HexByteAt(myPosition))
+            myPosition += 4;
+        else if (myPosition < myText.size() && myText[myPosition] != '\\' && myText[myPosition] != '{' &&
+                 myText[myPosition] != '}')
+            ++myPosition;
+        return Token{TokenKind::Text, UTF8Of(static_cast<char16_t>(unit < 0 ? unit + 0x10000 : unit)), {}};
+    }
+
     Token ReadWord()
     {
         Token token{TokenKind::Word, {}, {}};
@@ -64,10 +112,13 @@ private:
             token.myArgument += myText[myPosition++];
         if (myPosition < myText.size() && myText[myPosition] == ' ')
             ++myPosition; // The blank that ends a control word belongs to it.
+        if (token.myText == "u")
+            return UnicodeText(token.myArgument);
         return token;
     }
 
-    //! Up to the next brace or control word; an escaped brace or backslash is kept without its backslash.
+    //! Up to the next brace or control word; an escaped brace or backslash is kept without its backslash, and a
+    //! "\\'hh" becomes its character.
     Token ReadText()
     {
         Token token{TokenKind::Text, {}, {}};
@@ -76,6 +127,11 @@ private:
             if (c == '{' || c == '}')
                 break;
             if (c == '\\') {
+                if (const auto byte = HexByteAt(myPosition)) {
+                    token.myText += UTF8OfByte(*byte);
+                    myPosition += 4;
+                    continue;
+                }
                 if (myPosition + 1 < myText.size() && IsEscaped(myText[myPosition + 1])) {
                     token.myText += myText[myPosition + 1];
                     myPosition += 2;
