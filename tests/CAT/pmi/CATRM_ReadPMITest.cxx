@@ -292,7 +292,7 @@ TEST(CATRM_AnnotationRtfTest, ReadsRunsAtAnyDepth)
     EXPECT_EQ(runs[2].myFontHeight, 0.0); // An argument that is no number is ignored.
 }
 
-TEST(CATRM_AnnotationRtfTest, EscapedCharactersBecomeUTF8)
+TEST(CATRM_AnnotationRtfTest, EscapesAndGroupsInsideAParagraphGiveItsText)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"\\u233?t\\u233?", "\u00e9t\u00e9"},

@@ -258,9 +258,34 @@ private:
             else if (token->myKind == TokenKind::Word)
                 ReadWord(*token, run);
             else
-                ParseGroup(depth + 1);
+                ParseGroupInRun(run, depth + 1);
         }
         EndRun(std::move(run));
+    }
+
+    //! A group inside a paragraph, whose opening brace is read: one that sets an alignment starts a paragraph of its
+    //! own, as at the top; the text of any other is the paragraph's, as in "{\\ql a {\\b b} c}".
+    void ParseGroupInRun(CATPMIG_TextRun& run, int depth)
+    {
+        if (depth > MaxDepth)
+            return SkipGroup();
+        std::optional<Token> token = Next();
+        if (!token)
+            return;
+        if (token->myKind == TokenKind::Word && AlignmentOf(token->myText)) {
+            myPending = std::move(token);
+            return ParseGroup(depth);
+        }
+        if (token->myKind == TokenKind::Text && token->myText.starts_with('*'))
+            return SkipGroup(); // "{\\*\\word ...}" holds what a reader that does not know the word passes over.
+        for (; token && token->myKind != TokenKind::Close; token = Next()) {
+            if (token->myKind == TokenKind::Text)
+                AddText(token->myText, run);
+            else if (token->myKind == TokenKind::Word && token->myText == "par")
+                run.myParagraphEnd = true;
+            else if (token->myKind == TokenKind::Open)
+                ParseGroupInRun(run, depth + 1);
+        }
     }
 
     //! Text after the end of a paragraph starts the next one, in the same style.
