@@ -1,5 +1,6 @@
 #include "CATRM/solid/CATRM_CGMEntityBuilding.hxx"
 
+#include "CATBase/CATBase_Exception.hxx"
 #include "CATRM/solid/CATRM_CGMRecordBodies.hxx"
 #include "CATRM/solid/CATRM_CGMRecordHeader.hxx"
 
@@ -157,7 +158,7 @@ private:
         const std::uint64_t difference = fields.Scalable64();
         const auto id = static_cast<std::int64_t>(record.myID - difference);
         if (record.myID > LargestID || id < 0)
-            fields.Fail("Invalid ID");
+            CATRM_ThrowInvalidSource("Invalid ID");
         return static_cast<std::uint64_t>(id);
     }
 
@@ -190,7 +191,7 @@ private:
                 if (link == Skipped || states[link].myStep == Step::Done)
                     continue;
                 if (states[link].myStep == Step::Open)
-                    myRecords[link].myBody.Fail("Entities cyclic dependency");
+                    CATRM_ThrowInvalidSource("Entities cyclic dependency");
                 states[link].myStep = Step::Open;
                 path.emplace_back(link, 0);
                 continue;

@@ -45,6 +45,13 @@ void ExpectRefused(const CGMStream& stream, const std::string& problem)
     EXPECT_THAT([&] { Parse(stream, part); }, IsRefused(problem));
 }
 
+//! The reader's message is \a text itself, with no place in the stream before it.
+void ExpectRefusedWith(const CGMStream& stream, const std::string& text)
+{
+    CATBase_PartModel part;
+    EXPECT_THAT([&] { Parse(stream, part); }, IsRefusedWith(text));
+}
+
 Bytes Points(const CGMStream& stream, std::initializer_list<double> values)
 {
     return stream.Fields().Doubles(values).Data();
@@ -130,11 +137,11 @@ TEST(CGMStream, RefusesReferencesThatCannotBeFollowed)
 {
     CGMStream cycle;
     cycle.myRecords = {{MacroPoint, 1, {2}}, {MacroPoint, 2, {1}}};
-    ExpectRefused(cycle, "Entities cyclic dependency");
+    ExpectRefusedWith(cycle, "Entities cyclic dependency");
 
     CGMStream loop;
     loop.myRecords = {{MacroPoint, 1, {1}}};
-    ExpectRefused(loop, "Entities cyclic dependency");
+    ExpectRefusedWith(loop, "Entities cyclic dependency");
 
     CGMStream missing;
     missing.myRecords = {{MacroPoint, 1, {99}}};
@@ -142,7 +149,7 @@ TEST(CGMStream, RefusesReferencesThatCannotBeFollowed)
 
     CGMStream negative{.myFlags = CGMStream::RelativeReferences};
     negative.myRecords = {{MacroPoint, 5, {~std::uint64_t{0}}}};
-    ExpectRefused(negative, "Invalid ID");
+    ExpectRefusedWith(negative, "Invalid ID");
 
     CGMStream deep;
     for (std::uint64_t id = 1; id <= 300; ++id)
