@@ -24,12 +24,14 @@ constexpr std::uint16_t Body = 500;
 constexpr std::uint16_t Edge = 511;
 constexpr std::uint16_t Face = 512;
 constexpr std::uint16_t Volume = 513;
+constexpr std::uint16_t Shell = 520;
 constexpr std::uint16_t Lump = 525;
 
 // Decoding flags.
 constexpr std::uint64_t ImpliedCounts = 0x10;
 constexpr std::uint64_t LinkedParameterCount = 0x80;
 constexpr std::uint64_t FourEdgeLinks = 0x200;
+constexpr std::uint64_t PackedShells = 0x400;
 constexpr std::uint64_t CompactPoints = 0x400000;
 
 CATRM_CGMRecordReport Parse(const CGMStream& stream, CATBase_PartModel& part)
@@ -234,6 +236,30 @@ TEST(CGMStream, APointOnEdgeCurvesDropsTheParameterOfALinkThatIsNotRead)
         ASSERT_EQ(onCurves->myParameters.size(), flags == CompactPoints ? 1U : 2U);
         EXPECT_EQ(onCurves->myParameters.back().myLocal, 2.5);
         EXPECT_EQ(onCurves->myParameters.back().mySpan, 3);
+    }
+}
+
+TEST(CGMStream, AShellDropsTheSenseOfALinkThatIsNotRead)
+{
+    for (const std::uint64_t flags : {std::uint64_t{0}, PackedShells}) {
+        SCOPED_TRACE(flags);
+        CGMStream stream{.myFlags = flags};
+        CGMFieldWriter shell = stream.Fields();
+        if (flags == PackedShells)
+            shell.Byte(0x10).Coded16(0); // Senses +1, -1, -1 from bit 4 on.
+        else
+            shell.Compact(3).Coded16(0).U16(1).U16(0xFFFF).U16(0xFFFF).Coded16(0);
+        stream.myRecords = {
+            {Shell, 1, {2, 3, 4}, shell.Data()},
+            {Face, 2, {}, stream.Fields().Coded16(1).Data()},
+            {SkippedPCurve, 3, {}},
+            {Face, 4, {}, stream.Fields().Coded16(1).Data()},
+        };
+        CATBase_PartModel part;
+        EXPECT_THAT(Parse(stream, part).myLeftovers, IsEmpty());
+        const auto* read = part.myEntities.Find(1)->As<CATSchema_Shell>();
+        EXPECT_EQ(read->myReferences.size(), 2U);
+        EXPECT_THAT(read->mySenses, ElementsAre(CATSchema_Sense::Positive, CATSchema_Sense::Negative));
     }
 }
 
