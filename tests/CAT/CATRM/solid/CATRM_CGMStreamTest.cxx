@@ -183,15 +183,18 @@ TEST(CGMStream, DropsReferencesToRecordsThatAreNotReadAndKeepsTheFirstRecordOfAn
         {CartesianPoint, 3, {}, Points(stream, {1, 1, 1})},
         {CartesianPoint, 4, {}, Points(stream, {2, 2, 2})},
         {CartesianPoint, 4, {}, Points(stream, {3, 3, 3})},
+        {MacroPoint, 6, {0, 3}},
         {MacroPoint, 0, {3}},
     };
     CATBase_PartModel part;
     const CATRM_CGMRecordReport report = Parse(stream, part);
     EXPECT_EQ(report.mySkippedCount, 1U);
-    EXPECT_EQ(report.myReadCount, 4U);
-    EXPECT_EQ(part.myEntities.All().size(), 3U);
+    EXPECT_EQ(report.myReadCount, 5U);
+    EXPECT_EQ(part.myEntities.All().size(), 4U);
     const CATSchema_Entity* point = part.myEntities.Find(4);
     EXPECT_THAT(part.myEntities.Find(1)->myReferences, ElementsAre(part.myEntities.Find(3), point));
+    // The record of ID 0 is read, but is in no table and in no entity's links.
+    EXPECT_THAT(part.myEntities.Find(6)->myReferences, ElementsAre(part.myEntities.Find(3)));
     EXPECT_EQ(point->As<CATSchema_CartesianPoint>()->myPoint.X(), 2.0);
 }
 
