@@ -12,4 +12,10 @@ inline auto IsRefused(const std::string& problem)
     return testing::ThrowsMessage<internal::CATRM_InvalidSource>(testing::HasSubstr(problem));
 }
 
+//! Matches a function that throws a CATRM_InvalidSource whose text is \a text and nothing more.
+inline auto IsRefusedWith(const std::string& text)
+{
+    return testing::ThrowsMessage<internal::CATRM_InvalidSource>(testing::StrEq(text));
+}
+
 } // namespace tovan::test

@@ -1,10 +1,12 @@
 #include "CATRM/solid/CATRM_CGMEntityBuilding.hxx"
 
+#include "CATBase/CATBase_Exception.hxx"
 #include "CATRM/solid/CATRM_CGMRecordBodies.hxx"
 #include "CATRM/solid/CATRM_CGMRecordHeader.hxx"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -60,7 +62,7 @@ struct Record
     const KindReader* myKind = nullptr;
     boost::intrusive_ptr<CATSchema_Entity> myEntity;
     std::vector<std::size_t> myLinks;                   //!< Records by their place; Skipped for those not read.
-    std::vector<const CATSchema_Entity*> myStoredLinks; //!< Null for the records not read.
+    std::vector<const CATSchema_Entity*> myStoredLinks; //!< Null for the records not read, and for that of ID 0.
 };
 
 //! Reads the records in three passes: their headers, their references, and their bodies in the order of their links.
@@ -85,6 +87,8 @@ public:
                 ++myReport.mySkippedCount;
                 continue;
             }
+            if (header.myID == 0 && !myUnlistedPlace)
+                myUnlistedPlace = myRecords.size();
             if (header.myID != 0 && !myPlaces.emplace(header.myID, myRecords.size()).second)
                 continue; // The first record of an ID is the one that counts.
             myRecords.push_back({header.myType, header.myID, body, kind, kind->myMake(), {}, {}});
@@ -157,7 +161,7 @@ private:
         const std::uint64_t difference = fields.Scalable64();
         const auto id = static_cast<std::int64_t>(record.myID - difference);
         if (record.myID > LargestID || id < 0)
-            fields.Fail("Invalid ID");
+            CATRM_ThrowInvalidSource("Invalid ID");
         return static_cast<std::uint64_t>(id);
     }
 
@@ -171,6 +175,10 @@ private:
             record.myEntity->myReferences.push_back(link);
         } else if (mySkippedIDs.contains(id)) {
             record.myLinks.push_back(Skipped);
+            record.myStoredLinks.push_back(nullptr);
+        } else if (id == 0 && myUnlistedPlace) {
+            // The record of ID 0 is read first, but no entity keeps a link to it, for the table leaves it out.
+            record.myLinks.push_back(*myUnlistedPlace);
             record.myStoredLinks.push_back(nullptr);
         } else {
             record.myBody.Fail("a reference to " + std::to_string(id) + ", which no record has");
@@ -190,7 +198,7 @@ private:
                 if (link == Skipped || states[link].myStep == Step::Done)
                     continue;
                 if (states[link].myStep == Step::Open)
-                    myRecords[link].myBody.Fail("Entities cyclic dependency");
+                    CATRM_ThrowInvalidSource("Entities cyclic dependency");
                 states[link].myStep = Step::Open;
                 path.emplace_back(link, 0);
                 continue;
@@ -227,6 +235,7 @@ private:
     std::vector<Record> myRecords;
     std::unordered_map<std::uint64_t, std::size_t> myPlaces; //!< Of the records that are read, by ID.
     std::unordered_set<std::uint64_t> mySkippedIDs;
+    std::optional<std::size_t> myUnlistedPlace; //!< Of the first record of ID 0.
 };
 
 } // namespace

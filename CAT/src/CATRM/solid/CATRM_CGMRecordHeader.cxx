@@ -1,5 +1,7 @@
 #include "CATRM/solid/CATRM_CGMRecordHeader.hxx"
 
+#include "CATBase/CATBase_Exception.hxx"
+
 #include <array>
 #include <limits>
 
@@ -72,7 +74,7 @@ std::uint64_t CATRM_CGMRecordReader::ReadObjectID(CATRM_CGMFieldReader& fields)
     const auto difference = static_cast<std::int32_t>(fields.Scalable32());
     const auto id = static_cast<std::int64_t>(myPreviousID) + difference;
     if (myPreviousID > LargestID || id < 0)
-        fields.Fail("Invalid ID");
+        CATRM_ThrowInvalidSource("Invalid ID");
     return myPreviousID = static_cast<std::uint64_t>(id);
 }
 

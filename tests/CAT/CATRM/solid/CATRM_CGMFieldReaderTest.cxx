@@ -98,7 +98,7 @@ TEST(CGMRecordHeader, ReadsIDsAsDifferencesFromThePreviousOne)
 
     const Bytes below = {0x10, 0x03, 0x01, 0x00, 0x2B};
     Base_ByteView negative = CATRM_MakeView(below, "records");
-    EXPECT_THAT([&] { CATRM_CGMRecordReader(context).Next(negative); }, IsRefused("Invalid ID"));
+    EXPECT_THAT([&] { CATRM_CGMRecordReader(context).Next(negative); }, IsRefusedWith("Invalid ID"));
 }
 
 } // namespace

@@ -24,12 +24,14 @@ constexpr std::uint16_t Body = 500;
 constexpr std::uint16_t Edge = 511;
 constexpr std::uint16_t Face = 512;
 constexpr std::uint16_t Volume = 513;
+constexpr std::uint16_t Shell = 520;
 constexpr std::uint16_t Lump = 525;
 
 // Decoding flags.
 constexpr std::uint64_t ImpliedCounts = 0x10;
 constexpr std::uint64_t LinkedParameterCount = 0x80;
 constexpr std::uint64_t FourEdgeLinks = 0x200;
+constexpr std::uint64_t PackedShells = 0x400;
 constexpr std::uint64_t CompactPoints = 0x400000;
 
 CATRM_CGMRecordReport Parse(const CGMStream& stream, CATBase_PartModel& part)
@@ -43,6 +45,13 @@ void ExpectRefused(const CGMStream& stream, const std::string& problem)
 {
     CATBase_PartModel part;
     EXPECT_THAT([&] { Parse(stream, part); }, IsRefused(problem));
+}
+
+//! The reader's message is \a text itself, with no place in the stream before it.
+void ExpectRefusedWith(const CGMStream& stream, const std::string& text)
+{
+    CATBase_PartModel part;
+    EXPECT_THAT([&] { Parse(stream, part); }, IsRefusedWith(text));
 }
 
 Bytes Points(const CGMStream& stream, std::initializer_list<double> values)
@@ -130,11 +139,11 @@ TEST(CGMStream, RefusesReferencesThatCannotBeFollowed)
 {
     CGMStream cycle;
     cycle.myRecords = {{MacroPoint, 1, {2}}, {MacroPoint, 2, {1}}};
-    ExpectRefused(cycle, "Entities cyclic dependency");
+    ExpectRefusedWith(cycle, "Entities cyclic dependency");
 
     CGMStream loop;
     loop.myRecords = {{MacroPoint, 1, {1}}};
-    ExpectRefused(loop, "Entities cyclic dependency");
+    ExpectRefusedWith(loop, "Entities cyclic dependency");
 
     CGMStream missing;
     missing.myRecords = {{MacroPoint, 1, {99}}};
@@ -142,7 +151,7 @@ TEST(CGMStream, RefusesReferencesThatCannotBeFollowed)
 
     CGMStream negative{.myFlags = CGMStream::RelativeReferences};
     negative.myRecords = {{MacroPoint, 5, {~std::uint64_t{0}}}};
-    ExpectRefused(negative, "Invalid ID");
+    ExpectRefusedWith(negative, "Invalid ID");
 
     CGMStream deep;
     for (std::uint64_t id = 1; id <= 300; ++id)
@@ -174,15 +183,18 @@ TEST(CGMStream, DropsReferencesToRecordsThatAreNotReadAndKeepsTheFirstRecordOfAn
         {CartesianPoint, 3, {}, Points(stream, {1, 1, 1})},
         {CartesianPoint, 4, {}, Points(stream, {2, 2, 2})},
         {CartesianPoint, 4, {}, Points(stream, {3, 3, 3})},
+        {MacroPoint, 6, {0, 3}},
         {MacroPoint, 0, {3}},
     };
     CATBase_PartModel part;
     const CATRM_CGMRecordReport report = Parse(stream, part);
     EXPECT_EQ(report.mySkippedCount, 1U);
-    EXPECT_EQ(report.myReadCount, 4U);
-    EXPECT_EQ(part.myEntities.All().size(), 3U);
+    EXPECT_EQ(report.myReadCount, 5U);
+    EXPECT_EQ(part.myEntities.All().size(), 4U);
     const CATSchema_Entity* point = part.myEntities.Find(4);
     EXPECT_THAT(part.myEntities.Find(1)->myReferences, ElementsAre(part.myEntities.Find(3), point));
+    // The record of ID 0 is read, but is in no table and in no entity's links.
+    EXPECT_THAT(part.myEntities.Find(6)->myReferences, ElementsAre(part.myEntities.Find(3)));
     EXPECT_EQ(point->As<CATSchema_CartesianPoint>()->myPoint.X(), 2.0);
 }
 
@@ -227,6 +239,30 @@ TEST(CGMStream, APointOnEdgeCurvesDropsTheParameterOfALinkThatIsNotRead)
         ASSERT_EQ(onCurves->myParameters.size(), flags == CompactPoints ? 1U : 2U);
         EXPECT_EQ(onCurves->myParameters.back().myLocal, 2.5);
         EXPECT_EQ(onCurves->myParameters.back().mySpan, 3);
+    }
+}
+
+TEST(CGMStream, AShellDropsTheSenseOfALinkThatIsNotRead)
+{
+    for (const std::uint64_t flags : {std::uint64_t{0}, PackedShells}) {
+        SCOPED_TRACE(flags);
+        CGMStream stream{.myFlags = flags};
+        CGMFieldWriter shell = stream.Fields();
+        if (flags == PackedShells)
+            shell.Byte(0x10).Coded16(0); // Senses +1, -1, -1 from bit 4 on.
+        else
+            shell.Compact(3).Coded16(0).U16(1).U16(0xFFFF).U16(0xFFFF).Coded16(0);
+        stream.myRecords = {
+            {Shell, 1, {2, 3, 4}, shell.Data()},
+            {Face, 2, {}, stream.Fields().Coded16(1).Data()},
+            {SkippedPCurve, 3, {}},
+            {Face, 4, {}, stream.Fields().Coded16(1).Data()},
+        };
+        CATBase_PartModel part;
+        EXPECT_THAT(Parse(stream, part).myLeftovers, IsEmpty());
+        const auto* read = part.myEntities.Find(1)->As<CATSchema_Shell>();
+        EXPECT_EQ(read->myReferences.size(), 2U);
+        EXPECT_THAT(read->mySenses, ElementsAre(CATSchema_Sense::Positive, CATSchema_Sense::Negative));
     }
 }
 
