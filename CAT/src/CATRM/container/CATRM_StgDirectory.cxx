@@ -60,12 +60,19 @@ CATRM_StgExtents ReadKind3Header(Base_ByteView& header)
     return {{static_cast<std::uint32_t>(header.Position()), Kind3InlineDirectorySize}, continuation};
 }
 
+//! The number of bytes of a name. Its length counts them, except that an odd last one is not stored.
+std::size_t ReadNameSize(Base_ByteView& view)
+{
+    const auto length = view.Read<std::uint32_t>();
+    return length - length % sizeof(char16_t);
+}
+
 //! A name ends with a terminator, and may begin with a control character that is no part of it.
 std::string ReadName(Base_ByteView& directory)
 {
     constexpr unsigned lastControlCharacter = 0x1F;
 
-    Base_ByteView stored = directory.GetView(directory.Read<std::uint32_t>());
+    Base_ByteView stored = directory.GetView(ReadNameSize(directory));
     std::u16string units(stored.Remaining() / sizeof(char16_t), u'\0');
     for (char16_t& unit : units)
         unit = stored.Read<char16_t>();
@@ -143,7 +150,7 @@ std::vector<std::uint32_t> CATRM_ReadStgChildList(Base_ByteView::Bytes data)
         id = list.Read<std::uint32_t>();
         // The kind and the name that follow only repeat the child's directory entry.
         list.Skip(2);
-        list.Skip(list.Read<std::uint32_t>());
+        list.Skip(ReadNameSize(list));
     }
     return ids;
 }

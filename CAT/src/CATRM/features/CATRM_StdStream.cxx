@@ -157,8 +157,12 @@ private:
         if (count == 0)
             return;
         if (kind == Kind::Composite) {
-            for (std::uint32_t i = 0; i < count; ++i)
-                ReadComposite(node);
+            // Items with a name are a level of that name; those without one are the node itself.
+            const Branch composite = Descend(node, itemName);
+            for (std::uint32_t i = 0; i < count; ++i) {
+                composite.myTree.data().clear();
+                ReadComposite(composite);
+            }
         } else if (hasItemName) {
             std::string& data = Descend(node, itemName).myTree.data();
             for (std::uint32_t i = 0; i < count; ++i)

@@ -2,6 +2,8 @@
 #include "support/ContainerWriter.hxx"
 #include "support/Matchers.hxx"
 
+#include <algorithm>
+
 namespace tovan::test {
 namespace {
 
@@ -32,6 +34,26 @@ TEST(StgContainer, ReadsTheTreeOfEitherKind)
         EXPECT_THAT([&] { CATRM_GetChildStream(*root, "Géométrie"); },
                     IsRefused("Missing stream Géométrie in storage Root"));
     }
+}
+
+// Of an odd length, the last byte is not stored: a name takes the even number of bytes below it.
+TEST(StgContainer, ReadsNamesOfAnOddLength)
+{
+    ContainerWriter writer;
+    writer.AddStream(Root, "Data", {1, 2});
+    Bytes file = writer.Finish();
+    const auto lengthen = [&](const Bytes& stored, std::size_t lengthEnd) {
+        const auto found = std::search(file.begin(), file.end(), stored.begin(), stored.end());
+        ASSERT_NE(found, file.end());
+        ++found[static_cast<std::ptrdiff_t>(lengthEnd) - 1];
+    };
+    lengthen({0, 0, 0, 10, 0, 'D', 0, 'a', 0, 't', 0, 'a', 0, 0}, 4); // in the stream's directory entry
+    lengthen({0, 0, 0, 1, 0, 0, 0, 0, 0, 2, 0, 0}, 10);               // in the root's child list
+
+    const auto root = ReadContainer(file);
+    ASSERT_EQ(root->myChildren.size(), 1U);
+    const CATRM_StgStream& data = CATRM_GetChildStream(*root, "Data");
+    EXPECT_EQ(CATRM_JoinStreamBlocks(CATRM_MakeView(file, "container"), data.myExtents), Bytes({1, 2}));
 }
 
 TEST(StgContainer, RefusesADamagedDirectory)

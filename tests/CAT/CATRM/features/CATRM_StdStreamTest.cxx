@@ -42,6 +42,35 @@ TEST(StdStream, AnEmptyLevelOfANameLeadsNowhere)
     EXPECT_EQ(standards.at("ISO").get<std::string>("Text.Height"), "2.000000");
 }
 
+// A composite's elements lie under a level named after its items, when they have a name.
+TEST(StdStream, PutsTheElementsOfNamedCompositesOneLevelDown)
+{
+    using Writer = TypeDefinitionWriter;
+    const auto composite = [](std::string_view itemName) {
+        return Writer::Node(14, 2, itemName)
+            .Raw(Writer::String("Frame"))
+            .U32(1)
+            .Raw(Writer::Node(3, 1).U32(7).Data())
+            .Raw(Writer::String("Line"))
+            .U32(1)
+            .Raw(Writer::Node(3, 1).U32(8).Data())
+            .Data();
+    };
+    const Bytes stream = Writer()
+                             .Setting("drafting:ISO.Frames", composite("FrameDef"))
+                             .Setting("drafting:ISO.Plain", composite({}))
+                             .Data();
+    const auto standards = CATRM_BuildStdPtree(stream);
+
+    ASSERT_EQ(standards.size(), 1U);
+    const auto& iso = standards.at("ISO");
+    EXPECT_EQ(iso.get_child("Frames").size(), 1U);
+    EXPECT_EQ(iso.get<std::string>("Frames.FrameDef.Frame"), "7");
+    EXPECT_EQ(iso.get<std::string>("Frames.FrameDef.Line"), "8");
+    EXPECT_EQ(iso.get_child("Plain").size(), 2U);
+    EXPECT_EQ(iso.get<std::string>("Plain.Frame"), "7");
+}
+
 TEST(StdStream, RefusesAStreamCutShort)
 {
     const Bytes stream = TypeDefinitionWriter().Reals("drafting:ISO.Text.Height", {2.0}).Data();
