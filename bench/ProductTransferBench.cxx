@@ -60,7 +60,7 @@ void TransferProduct(benchmark::State& state)
     Base_Logger::GlobalInstance().Redirect({}); // The parts have no meshes, which each read of them reports.
 
     std::size_t parts = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         CAT_Reader reader;
         ModelData_Model model;
         if (!reader.ReadFile(path) || !reader.Transfer(model))

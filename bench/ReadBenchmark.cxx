@@ -17,7 +17,9 @@
 #include <TopExp_Explorer.hxx>
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <filesystem>
+#include <iostream>
 
 namespace tovan::bench {
 namespace {
@@ -63,13 +65,13 @@ Bodies Read(benchmark::State& state, const std::string& path, bool withBodies)
 
 void ReadAndTransfer(benchmark::State& state, const std::string& path, bool withBodies)
 {
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(Read(state, path, withBodies));
 }
 
 void ReadAndTransferSTEP(benchmark::State& state, const std::string& path)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         STEPControl_Reader reader;
         if (reader.ReadFile(path.c_str()) != IFSelect_RetDone || reader.TransferRoots() == 0)
             state.SkipWithError("not read");
@@ -91,7 +93,7 @@ void PeakMemory(benchmark::State& state, const std::string& path)
 {
     double read = 0;
     double withBodies = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         read = PeakMemory(state, path, false);
         withBodies = PeakMemory(state, path, true);
     }
@@ -106,7 +108,7 @@ void PeakMemory(benchmark::State& state, const std::string& path)
 void TimeForAFace(benchmark::State& state, const std::string& path)
 {
     Bodies bodies;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         bodies = Read(state, path, true);
     double faces = 0;
     for (const TopoDS_Shape& body : bodies) {
@@ -161,10 +163,16 @@ void RegisterAll()
 
 int main(int argc, char* argv[])
 {
-    benchmark::Initialize(&argc, argv);
-    tovan::Base_Logger::GlobalInstance().Redirect(nullptr);
-    tovan::bench::RegisterAll();
-    tovan::bench::Summary summary;
-    benchmark::RunSpecifiedBenchmarks(&summary);
-    benchmark::Shutdown();
+    try {
+        benchmark::Initialize(&argc, argv);
+        tovan::Base_Logger::GlobalInstance().Redirect(nullptr);
+        tovan::bench::RegisterAll();
+        tovan::bench::Summary summary;
+        benchmark::RunSpecifiedBenchmarks(&summary);
+        benchmark::Shutdown();
+    } catch (const std::exception& error) {
+        // The corpus's lists and files are read while the benchmarks are registered.
+        std::cerr << "tovan-bench: " << error.what() << '\n';
+        return 1;
+    }
 }

@@ -13,7 +13,7 @@ class CGMFieldWriter
 {
 public:
     //! \param isScalable whether the stream codes its 16- and 32-bit integers by their size
-    CGMFieldWriter(std::endian order, bool isScalable) : myBytes(order), myOrder(order), myIsScalable(isScalable) {}
+    CGMFieldWriter(std::endian order, bool isScalable) : myBytes(order), myIsScalable(isScalable) {}
 
     CGMFieldWriter& Byte(std::uint8_t value);
     CGMFieldWriter& U16(std::uint16_t value);
@@ -32,12 +32,10 @@ public:
     //! As many bytes as the value needs; a negative value is stored complemented.
     CGMFieldWriter& Scalable(std::int64_t value);
 
-    std::endian Order() const { return myOrder; }
     const Bytes& Data() const { return myBytes.Data(); }
 
 private:
     ByteWriter myBytes;
-    std::endian myOrder = std::endian::little;
     bool myIsScalable;
 };
 

@@ -31,7 +31,10 @@ bool CATImpl_Reader::ReadFile(const Base_UTF16String& path)
 
 bool CATImpl_Reader::Transfer(ModelData_Model& model)
 {
-    CATModelG_Transfer(myModel, {model, myParameters, myAnalyticsToken, myUnresolvedComponents});
+    const CATModelG_TransferOptions options{.myReadPMI = myParameters.ReadPMI(),
+                                            .myImportHiddenObjects = myParameters.ImportHiddenObjects(),
+                                            .myImportCurvesAndPoints = myParameters.ImportCurvesAndPoints()};
+    CATModelG_Transfer(myModel, {model, options, myAnalyticsToken, myUnresolvedComponents});
     ModelG_ReaderHelper::FinalizeImport(myProgressStatus);
     return true;
 }

@@ -18,7 +18,7 @@ void CATModelG_BRepRepresentationProvider::Provide(ModelData_BRepRepresentation&
         return;
     const CATBase_PartModel& part = *myContext->myPartModel;
     Base_ProgressScope scope(progress);
-    const auto bodies = CATModelG_SelectBodiesToConvert(part, myContext->myParameters.ImportCurvesAndPoints());
+    const auto bodies = CATModelG_SelectBodiesToConvert(part, myContext->myOptions.myImportCurvesAndPoints);
     scope.SetRange(0.0f, static_cast<float>(bodies.size()));
     const CATModelG_ColorsFinder colours(part.myTessellation);
     const CATModelG_BodyNameMap& names = myContext->BodyNames();

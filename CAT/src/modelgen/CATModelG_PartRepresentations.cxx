@@ -25,7 +25,7 @@ void CATModelG_AddPartRepresentations(const CATModelG_ContextHandle& context, Mo
     if (context->myPartModel->myTessellation)
         AddPolyRepresentation(std::make_shared<CATModelG_PartPolyRepresentationProvider>(context), part);
     part.AddProperties(CATModelG_MakePropertyTable(*context->myPartModel));
-    if (context->myParameters.ReadPMI())
+    if (context->myOptions.myReadPMI)
         part.AddPMI(CATModelG_MakePMITable(context->myPartModel));
 }
 

@@ -60,7 +60,7 @@ void CATModelG_ProductStructureVisitor::Walk(CATModelG_Assembly& assembly)
 
 void CATModelG_ProductStructureVisitor::Walk(CATModelG_Instance& instance)
 {
-    if (!myParameters.ImportHiddenObjects() && !CATModelG_IsInstanceVisible(instance.myInstanceObject))
+    if (!myOptions.myImportHiddenObjects && !CATModelG_IsInstanceVisible(instance.myInstanceObject))
         return;
     const bool descends = Enter(instance);
     myCurrentAssembly = myOpenAssemblies.back();

@@ -3,8 +3,7 @@
 #include "CATBase/models/CATBase_CGRModel.hxx"
 #include "CATBase/models/CATBase_PartModel.hxx"
 #include "CATBase/references/CATBase_ExternalReferencesRepository.hxx"
-
-#include <tovan/CAT_ReaderParameters.hxx>
+#include "modelgen/CATModelG_TransferOptions.hxx"
 
 #include <typeindex>
 
@@ -105,8 +104,9 @@ struct CATModelG_ElementKeyHash
 class CATModelG_ProductStructureVisitor
 {
 public:
-    CATModelG_ProductStructureVisitor(CATBase_ExternalReferencesRepository& repository, CAT_ReaderParameters parameters)
-        : myRepository(repository), myParameters(std::move(parameters))
+    CATModelG_ProductStructureVisitor(CATBase_ExternalReferencesRepository& repository,
+                                      const CATModelG_TransferOptions& options)
+        : myRepository(repository), myOptions(options)
     {}
     CATModelG_ProductStructureVisitor(const CATModelG_ProductStructureVisitor&) = delete;
     CATModelG_ProductStructureVisitor& operator=(const CATModelG_ProductStructureVisitor&) = delete;
@@ -123,8 +123,6 @@ protected:
     //! Answers whether to walk below the element.
     virtual bool Enter(CATModelG_ProductStructureElement& element) = 0;
     virtual void Leave(CATModelG_ProductStructureElement& element) = 0;
-
-    const CAT_ReaderParameters& Parameters() const { return myParameters; }
 
 private:
     template <typename Element, typename... Arguments>
@@ -144,7 +142,7 @@ private:
     std::vector<std::unique_ptr<CATModelG_ProductStructureElement>> myElements;
     CATBase_ExternalReferencesRepository& myRepository;
     CATModelG_Assembly* myCurrentAssembly = nullptr; //!< The innermost open assembly while an instance is built.
-    CAT_ReaderParameters myParameters;
+    CATModelG_TransferOptions myOptions;
 };
 
 template <typename Document>

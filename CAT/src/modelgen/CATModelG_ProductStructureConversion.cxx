@@ -34,7 +34,7 @@ ModelData_ElementHandle CATModelG_ProductStructureConverter::ConvertInstance(con
     const auto target = MakeInstance(CATModelG_InstanceName(object));
     target->SetAppearance(CATModelG_InstanceAppearance(object, *Model().Appearances()));
 
-    if (myParameters.ImportHiddenObjects()) {
+    if (myOptions.myImportHiddenObjects) {
         auto table = Base_MakeHandle<ModelData_PropertyTable>();
         table->Add(ModelData_PropertyTable::IsHiddenElementPropertyName(), CATModelG_IsInstanceVisible(object) ? 0 : 1);
         target->AddProperties(std::move(table));
@@ -54,10 +54,9 @@ ModelData_ElementHandle CATModelG_ProductStructureConverter::ConvertPart(const C
 {
     const auto target = MakePart(Base_Helper::BaseName(part.myName));
     if (part.myDocument)
-        CATModelG_AddPartRepresentations(
-            std::make_shared<CATModelG_RepresentationProviderContext>(part.myDocument, Model().Appearances(),
-                                                                      myParameters, InheritsAppearance()),
-            *target);
+        CATModelG_AddPartRepresentations(std::make_shared<CATModelG_RepresentationProviderContext>(
+                                             part.myDocument, Model().Appearances(), myOptions, InheritsAppearance()),
+                                         *target);
     return target;
 }
 

@@ -12,9 +12,9 @@ namespace tovan::internal {
 class CATModelG_ProductStructureConverter final : public ModelG_ModelBuilder
 {
 public:
-    CATModelG_ProductStructureConverter(ModelData_Model& target, CAT_ReaderParameters parameters,
+    CATModelG_ProductStructureConverter(ModelData_Model& target, const CATModelG_TransferOptions& options,
                                         CATBase_ExternalReferencesRepository& repository)
-        : ModelG_ModelBuilder(target), myParameters(std::move(parameters)), myRepository(repository)
+        : ModelG_ModelBuilder(target), myOptions(options), myRepository(repository)
     {}
 
     //! A new element of the target model, named and decorated, with the representations of its documents.
@@ -34,7 +34,7 @@ private:
     //! Whether an element entered and not yet left has an appearance, which then holds for the parts below.
     bool InheritsAppearance() const { return !myInheritedAppearances.empty() && myInheritedAppearances.back(); }
 
-    CAT_ReaderParameters myParameters;
+    CATModelG_TransferOptions myOptions;
     CATBase_ExternalReferencesRepository& myRepository;
     std::deque<bool> myInheritedAppearances; //!< One for each element entered and not yet left.
 };
@@ -45,9 +45,9 @@ class CATModelG_ProductStructureVisitorWithConverter final : public CATModelG_Pr
 {
 public:
     CATModelG_ProductStructureVisitorWithConverter(CATBase_ExternalReferencesRepository& repository,
-                                                   CAT_ReaderParameters parameters,
+                                                   const CATModelG_TransferOptions& options,
                                                    CATModelG_ProductStructureConverter& converter)
-        : CATModelG_ProductStructureVisitor(repository, std::move(parameters)), myConverter(converter)
+        : CATModelG_ProductStructureVisitor(repository, options), myConverter(converter)
     {}
 
 private:

@@ -2,8 +2,8 @@
 
 #include "CATBase/models/CATBase_PartModel.hxx"
 #include "modelgen/CATModelG_BodyNames.hxx"
+#include "modelgen/CATModelG_TransferOptions.hxx"
 
-#include <tovan/CAT_ReaderParameters.hxx>
 #include <tovan/model/ModelData_Appearance.hxx>
 
 #include <optional>
@@ -16,14 +16,14 @@ class CATModelG_RepresentationProviderContext
 public:
     CATModelG_RepresentationProviderContext(std::shared_ptr<const CATBase_PartModel> partModel,
                                             std::shared_ptr<ModelData_AppearanceRepository> appearances,
-                                            CAT_ReaderParameters parameters, bool inheritsAppearance)
-        : myPartModel(std::move(partModel)), myAppearances(std::move(appearances)), myParameters(std::move(parameters)),
+                                            const CATModelG_TransferOptions& options, bool inheritsAppearance)
+        : myPartModel(std::move(partModel)), myAppearances(std::move(appearances)), myOptions(options),
           myInheritsAppearance(inheritsAppearance)
     {}
 
     const std::shared_ptr<const CATBase_PartModel> myPartModel;          //!< Never null.
     const std::shared_ptr<ModelData_AppearanceRepository> myAppearances; //!< Never null.
-    const CAT_ReaderParameters myParameters;
+    const CATModelG_TransferOptions myOptions;
 
     //! An instance above the part has an appearance, so the part's shapes get none of their own.
     const bool myInheritsAppearance;

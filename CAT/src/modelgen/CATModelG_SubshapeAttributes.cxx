@@ -71,7 +71,7 @@ void AddFolderPath(const CATSchema_Entity& entity, const CATModelG_FolderPathMap
     auto table = Base_MakeHandle<ModelData_PropertyTable>();
     table->Add(ModelData_PropertyTable::GeometryFolderPathPropertyName(),
                Base_UTF16String(path == folderPaths.end() ? std::string() : path->second));
-    modifier.SetPropertyTable(std::move(table));
+    modifier.SetPropertyTable(table);
 }
 
 void Apply(const CATCGRSchema_GraphicAttributeSet& set, bool wireBody, ModelG_SubshapeModifier& modifier,

@@ -18,7 +18,7 @@ ModelData_Part& AddRootPart(const CATBase_BaseModel& document, ModelData_Model& 
 void TransferPart(const std::shared_ptr<const CATBase_PartModel>& document, const CATModelG_TransferContext& context)
 {
     const auto providerContext = std::make_shared<CATModelG_RepresentationProviderContext>(
-        document, context.myTarget.Appearances(), context.myParameters, /*inheritsAppearance=*/false);
+        document, context.myTarget.Appearances(), context.myOptions, /*inheritsAppearance=*/false);
     CATModelG_AddPartRepresentations(providerContext, AddRootPart(*document, context.myTarget));
 }
 
@@ -32,8 +32,8 @@ void TransferCGR(const std::shared_ptr<const CATBase_CGRModel>& document, ModelD
 void TransferProduct(const CATBase_ProductModel& document, const CATModelG_TransferContext& context)
 {
     CATBase_ExternalReferencesRepository repository(context.myUnresolvedComponents, &context.myAnalyticsToken);
-    CATModelG_ProductStructureConverter converter(context.myTarget, context.myParameters, repository);
-    CATModelG_ProductStructureVisitorWithConverter visitor(repository, context.myParameters, converter);
+    CATModelG_ProductStructureConverter converter(context.myTarget, context.myOptions, repository);
+    CATModelG_ProductStructureVisitorWithConverter visitor(repository, context.myOptions, converter);
     CATModelG_Assembly root(document.myFileName, CATModelG_FindRootElement(document), &document);
     root.Accept(visitor);
 }

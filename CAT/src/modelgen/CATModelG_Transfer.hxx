@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CATBase/models/CATBase_BaseModel.hxx"
+#include "modelgen/CATModelG_TransferOptions.hxx"
 
-#include <tovan/CAT_ReaderParameters.hxx>
 #include <tovan/model/ModelData_Model.hxx>
 #include <tovan/reader/Base_Reader.hxx>
 
@@ -12,7 +12,7 @@ namespace tovan::internal {
 struct CATModelG_TransferContext
 {
     ModelData_Model& myTarget;
-    const CAT_ReaderParameters& myParameters;
+    CATModelG_TransferOptions myOptions;
     const Base_AnalyticsEventToken& myAnalyticsToken;
     Base_UnresolvedComponents& myUnresolvedComponents;
 };

@@ -29,7 +29,7 @@ bool IsTrimmed(const ModelData_Curve2d& curve)
 ModelData_Curve2d TransformLine(const Transformer& transformer, const ModelData_Curve2d& curve, const Geom2d_Line& line)
 {
     const gp_Vec2d velocity = Scaled(transformer, line.Direction().XY().Multiplied(transformer.myMatrix));
-    const ModelData_Line2d image(transformer.Transform(line.Location()), velocity);
+    ModelData_Line2d image(transformer.Transform(line.Location()), velocity);
     if (!IsTrimmed(curve))
         return image;
     const double stretch = velocity.Magnitude();

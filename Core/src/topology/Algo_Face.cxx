@@ -88,7 +88,7 @@ Handle(Geom_Curve) LiftExactly(const Handle(Geom2d_Curve)& pcurve, const Handle(
 Handle(Geom_Curve) CurveOf(const TopoDS_Edge& edge, double& first, double& last)
 {
     TopLoc_Location location;
-    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, location, first, last);
+    Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, location, first, last);
     if (!curve || location.IsIdentity())
         return curve;
     return Handle(Geom_Curve)::DownCast(curve->Transformed(location.Transformation()));

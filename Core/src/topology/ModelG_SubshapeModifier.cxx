@@ -50,7 +50,7 @@ void ModelG_SubshapeModifier::SetName(const Base_UTF16String& name)
         myTarget.Attributes(source).myName = name;
 }
 
-void ModelG_SubshapeModifier::SetPropertyTable(boost::intrusive_ptr<ModelData_PropertyTable> table)
+void ModelG_SubshapeModifier::SetPropertyTable(const boost::intrusive_ptr<ModelData_PropertyTable>& table)
 {
     for (const TopoDS_Shape& source : mySources)
         myTarget.Attributes(source).myTable = table;

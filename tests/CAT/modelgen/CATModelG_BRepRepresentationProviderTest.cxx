@@ -22,7 +22,8 @@ protected:
         auto representation = Base_MakeHandle<ModelData_BRepRepresentation>();
         representation->AddProvider(std::make_shared<CATModelG_BRepRepresentationProvider>(
             std::make_shared<CATModelG_RepresentationProviderContext>(
-                std::move(part), std::make_shared<ModelData_AppearanceRepository>(), CAT_ReaderParameters(), false)));
+                std::move(part), std::make_shared<ModelData_AppearanceRepository>(), CATModelG_TransferOptions(),
+                false)));
         return representation;
     }
 };

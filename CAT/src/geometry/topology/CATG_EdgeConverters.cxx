@@ -197,7 +197,7 @@ CATG_Shape CATG_ConvertVertex(const CATSchema_Vertex& vertex, Base_GDriverContex
 CATG_Shape CATG_ConvertVertexInVolume(const CATSchema_VertexInVolume& vertex, Base_GDriverContext& context)
 {
     Base_GDriverContext plainContext(context.Generator());
-    const CATG_Shape shape = CATG_PasteChild<TopoDS_HShape>(plainContext, vertex.Link(0));
+    CATG_Shape shape = CATG_PasteChild<TopoDS_HShape>(plainContext, vertex.Link(0));
     if (!shape)
         CATG_AddFailMessage(context, &vertex, "Failed to convert VertexInVolume");
     return shape;

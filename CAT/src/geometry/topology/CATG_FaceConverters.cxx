@@ -109,7 +109,7 @@ Handle(Geom_BSplineSurface) Segmented(const Geom_BSplineSurface& spline, const B
     uMax = SnapToKnot(uMax, spline.UKnots());
     vMin = SnapToKnot(vMin, spline.VKnots());
     vMax = SnapToKnot(vMax, spline.VKnots());
-    const auto copy = Handle(Geom_BSplineSurface)::DownCast(spline.Copy());
+    auto copy = Handle(Geom_BSplineSurface)::DownCast(spline.Copy());
     copy->CheckAndSegment(uMin, uMax, vMin, vMax, Precision::PConfusion(), Precision::PConfusion());
     return copy;
 }

@@ -25,7 +25,7 @@ public:
 
     //! Each of these does nothing while there is no source.
     void SetName(const Base_UTF16String& name);
-    void SetPropertyTable(boost::intrusive_ptr<ModelData_PropertyTable> table);
+    void SetPropertyTable(const boost::intrusive_ptr<ModelData_PropertyTable>& table);
     void SetAppearance(const ModelData_Appearance& appearance, ModelData_AppearanceRepository& appearances);
 
 private:
