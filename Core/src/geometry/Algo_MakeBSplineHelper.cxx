@@ -15,11 +15,16 @@ NCollection_Array1<T> AsArray(std::span<const T> values)
     return {values.front(), 1, static_cast<int>(values.size())};
 }
 
+//! No spline runs over a shorter range of its parameter. Over one like 1e-78, which a damaged exponent gives, its
+//! derivatives are vast, and fitting the pcurves of an edge to it takes minutes.
+constexpr double ShortestRange = 1e-9;
+
 void CheckKnots(std::span<const double> knots)
 {
     std::ranges::for_each(knots, [](double knot) { ModelData_Checked(knot); });
     const auto tooClose = [](double knot, double next) { return next - knot <= Epsilon(std::abs(knot)); };
     ModelData_Require(std::ranges::adjacent_find(knots, tooClose) == knots.end(), "The knots do not increase");
+    ModelData_Require(knots.back() - knots.front() >= ShortestRange, "The knots of a spline span next to no range");
 }
 
 void CheckMultiplicities(std::span<const int> multiplicities, int degree)

@@ -17,6 +17,7 @@
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
@@ -146,12 +147,23 @@ bool HasFewCurvedFaces(const TopoDS_Shape& solid)
     return curved <= MostCurvedFacesToClassify;
 }
 
+//! Whether no face bounds the solid twice. The classifier keeps one intersector for each face, and loses the first
+//! of a face that comes again.
+bool HasEachFaceOnce(const TopoDS_Shape& solid)
+{
+    TopTools_IndexedMapOfShape distinct;
+    int count = 0;
+    for (TopExp_Explorer faces(solid, TopAbs_FACE); faces.More(); faces.Next(), ++count)
+        distinct.Add(faces.Current());
+    return distinct.Extent() == count;
+}
+
 //! Whether the solid is inside out. A point far away classifies as outside a sound solid, and as inside one turned
-//! inside out; where that finds neither, fails or would cost much memory, the sign of the volume decides, which takes
-//! several times as long.
+//! inside out; where that finds neither, fails, would cost much memory or cannot be trusted, the sign of the volume
+//! decides, which takes several times as long.
 bool IsInsideOut(const TopoDS_Shape& solid)
 {
-    if (HasFewCurvedFaces(solid)) {
+    if (HasFewCurvedFaces(solid) && HasEachFaceOnce(solid)) {
         try {
             BRepClass3d_SolidClassifier classifier(solid);
             classifier.PerformInfinitePoint(Precision::Confusion());

@@ -35,6 +35,7 @@ TEST(GeometryChecksTest, RefuseSplinesThatDoNotAddUp)
         {"no knots", {.myKnots = {}, .myMultiplicities = {}}},
         {"equal knots", {.myKnots = {0, 1, 1}}},
         {"knot that is no number", {.myKnots = {0, NaN, 2}}},
+        {"knots that span next to nothing", {.myKnots = {0, 1e-78, 2e-78}}},
         {"missing multiplicity", {.myMultiplicities = {3, 3}}},
         {"open end", {.myMultiplicities = {3, 1, 2}}},
         {"multiplicities that add up by wrapping round", {.myKnots = {0, 1, 2, 3}, .myMultiplicities = {3, -1, 2, 3}}},

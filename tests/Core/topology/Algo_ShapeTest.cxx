@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <numbers>
 
 namespace tovan::test {
@@ -132,17 +133,24 @@ TopoDS_Shape MakeBowTie()
         gp_Pln(), BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), true));
 }
 
-//! A solid bounded by the square alone.
-TopoDS_Shape MakeOpenSolid()
+//! A solid bounded by one shell of the faces.
+TopoDS_Shape MakeSolid(std::initializer_list<TopoDS_Shape> faces)
 {
     const BRep_Builder builder;
     TopoDS_Shell shell;
     builder.MakeShell(shell);
-    builder.Add(shell, MakeSquare());
+    for (const TopoDS_Shape& face : faces)
+        builder.Add(shell, face);
     TopoDS_Solid solid;
     builder.MakeSolid(solid);
     builder.Add(solid, shell);
     return solid;
+}
+
+//! A solid bounded by the square alone.
+TopoDS_Shape MakeOpenSolid()
+{
+    return MakeSolid({MakeSquare()});
 }
 
 TEST(Algo_ShapeFaultTest, AsksForTheRepairOfWhatTheMendingLeavesInvalid)
@@ -160,6 +168,21 @@ TEST(Algo_ShapeFaultTest, AsksForTheRepairOfWhatTheMendingLeavesInvalid)
         Algo_Shape::FixShape(shape, Tolerance, &history);
         EXPECT_FALSE(history.IsNull()) << "The repair was not asked for";
     }
+}
+
+//! A solid bounded by the square on both of its sides: a shell with the same face twice, as damaged documents give.
+TopoDS_Shape MakeSolidWithAFaceTwice()
+{
+    const TopoDS_Face square = MakeSquare();
+    return MakeSolid({square, square.Reversed()});
+}
+
+// The classification of points loses memory on a solid that has a face twice, which the leak check of a build with
+// sanitizers finds.
+TEST(Algo_ShapeFaultTest, MendsASolidThatHasAFaceTwice)
+{
+    const TopoDS_Shape fixed = Algo_Shape::FixShape(MakeSolidWithAFaceTwice(), Tolerance);
+    EXPECT_FALSE(fixed.IsNull());
 }
 
 TEST(Algo_ShapeFaultTest, LeavesASoundFaceToTheMending)
