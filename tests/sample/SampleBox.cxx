@@ -6,20 +6,7 @@
 namespace tovan::test {
 namespace {
 
-// Record types.
-constexpr std::uint16_t CartesianPoint = 10;
-constexpr std::uint16_t MacroPoint = 13;
-constexpr std::uint16_t PointOnEdgeCurve = 14;
-constexpr std::uint16_t PLine = 150;
-constexpr std::uint16_t Plane = 200;
-constexpr std::uint16_t Body = 500;
-constexpr std::uint16_t Vertex = 510;
-constexpr std::uint16_t Edge = 511;
-constexpr std::uint16_t Face = 512;
-constexpr std::uint16_t Volume = 513;
-constexpr std::uint16_t Shell = 520;
-constexpr std::uint16_t Loop = 521;
-constexpr std::uint16_t Lump = 525;
+using namespace CGMType;
 
 constexpr std::uint16_t PositiveSense = 1;
 constexpr std::uint16_t NegativeSense = 0xFFFF;

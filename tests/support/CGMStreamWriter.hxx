@@ -76,8 +76,39 @@ inline const CGMRelease CGMRelease17{"  V5R17-JMC:052006", 1112};
 inline const CGMRelease CGMRelease19{"  V5R19-JMA:112007", 1130};
 inline const CGMRelease CGMRelease20{"www.3ds.com/2009Fall", 1668};
 inline const CGMRelease CGMRelease22{"2012Spring@xgm", 1680};
+inline const CGMRelease CGMRelease29{"2019Fall@3DExperience", 1712};
 inline const CGMRelease CGMRelease30{"2020Fall@3DExperience", 1715};
 inline const CGMRelease CGMRelease32{"2022Fall@3DExperience", 1721};
+
+//! The type numbers of the records that tests write.
+namespace CGMType {
+inline constexpr std::uint16_t CartesianPoint = 10;
+inline constexpr std::uint16_t MacroPoint = 13;
+inline constexpr std::uint16_t PointOnEdgeCurve = 14;
+inline constexpr std::uint16_t Line = 100;
+inline constexpr std::uint16_t Ellipse = 102;
+inline constexpr std::uint16_t NURBSCurve = 130;
+inline constexpr std::uint16_t PLine = 150;
+inline constexpr std::uint16_t SkippedPCurve = 153;
+inline constexpr std::uint16_t PCurveEquation = 155;
+inline constexpr std::uint16_t IntCurve = 191;
+inline constexpr std::uint16_t Plane = 200;
+inline constexpr std::uint16_t Sphere = 203;
+inline constexpr std::uint16_t OffsetSurface = 214;
+inline constexpr std::uint16_t NURBSSurface = 231;
+inline constexpr std::uint16_t SweepSegmentSurface = 247;
+inline constexpr std::uint16_t ConstantLaw = 300;
+inline constexpr std::uint16_t LinearLaw = 301;
+inline constexpr std::uint16_t SplineLaw = 303;
+inline constexpr std::uint16_t Body = 500;
+inline constexpr std::uint16_t Vertex = 510;
+inline constexpr std::uint16_t Edge = 511;
+inline constexpr std::uint16_t Face = 512;
+inline constexpr std::uint16_t Volume = 513;
+inline constexpr std::uint16_t Shell = 520;
+inline constexpr std::uint16_t Loop = 521;
+inline constexpr std::uint16_t Lump = 525;
+} // namespace CGMType
 
 //! A solid-modeller stream. Its records name their types by number and their IDs in full.
 struct CGMStream

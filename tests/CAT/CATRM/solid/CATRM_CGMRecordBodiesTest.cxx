@@ -10,27 +10,13 @@ namespace tovan::test {
 namespace {
 
 using namespace internal;
+using namespace CGMType;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// Record types.
-constexpr std::uint16_t Line = 100;
-constexpr std::uint16_t NURBSCurve = 130;
-constexpr std::uint16_t PCurveEquation = 155;
-constexpr std::uint16_t IntCurve = 191;
-constexpr std::uint16_t Plane = 200;
-constexpr std::uint16_t OffsetSurface = 214;
-constexpr std::uint16_t NURBSSurface = 231;
-constexpr std::uint16_t SweepSegmentSurface = 247;
-constexpr std::uint16_t ConstantLaw = 300;
-constexpr std::uint16_t LinearLaw = 301;
-constexpr std::uint16_t SplineLaw = 303;
 
 // Decoding flags.
 constexpr std::uint64_t CompressedPoles = 0x40;
 constexpr std::uint64_t PackedPoleTail = 0x200000;
-
-const CGMRelease CGMRelease29{"2019Fall@3DExperience", 1712};
 
 //! Reads single records and the records that they link.
 class CGMRecordBodies : public testing::Test

@@ -8,24 +8,9 @@ namespace tovan::test {
 namespace {
 
 using namespace internal;
+using namespace CGMType;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// Record types.
-constexpr std::uint16_t CartesianPoint = 10;
-constexpr std::uint16_t MacroPoint = 13;
-constexpr std::uint16_t PointOnEdgeCurve = 14;
-constexpr std::uint16_t Ellipse = 102;
-constexpr std::uint16_t PLine = 150;
-constexpr std::uint16_t SkippedPCurve = 153;
-constexpr std::uint16_t Plane = 200;
-constexpr std::uint16_t Sphere = 203;
-constexpr std::uint16_t Body = 500;
-constexpr std::uint16_t Edge = 511;
-constexpr std::uint16_t Face = 512;
-constexpr std::uint16_t Volume = 513;
-constexpr std::uint16_t Shell = 520;
-constexpr std::uint16_t Lump = 525;
 
 // Decoding flags.
 constexpr std::uint64_t ImpliedCounts = 0x10;

@@ -12,10 +12,8 @@ namespace tovan::test {
 namespace {
 
 using namespace internal;
+using namespace CGMType;
 using testing::ElementsAre;
-
-constexpr std::uint16_t Body = 500;
-constexpr std::uint16_t Lump = 525;
 
 //! A part of one body with one lump, which feature 1 made.
 class PartWithSolid : public testing::Test
