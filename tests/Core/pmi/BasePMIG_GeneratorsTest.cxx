@@ -127,6 +127,7 @@ TEST(BasePMIG_DimensionMainValueRenderer, WritesValuesAndTolerances)
     BasePMIG_DimensionMainValueRenderer(settings, hidden).Render(false, {0.0, 0.0});
     EXPECT_TRUE(hidden.IsEmpty());
     EXPECT_EQ(BasePMIG_DimensionMainValueRenderer::FormatNumber(-0.0001, 2), "0.00");
+    EXPECT_EQ(BasePMIG_DimensionMainValueRenderer::FormatNumber(1e70, 2).size(), 74u); // 71 digits and ".00"
 }
 
 TEST(BasePMIG_CurveSegment, CrossesTheBordersOfABox)
