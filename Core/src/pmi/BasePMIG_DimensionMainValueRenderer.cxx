@@ -1,5 +1,6 @@
 #include <tovan/pmi/BasePMIG_Generators.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -20,10 +21,11 @@ std::string Signed(double value, int decimals)
 
 std::string BasePMIG_DimensionMainValueRenderer::FormatNumber(double value, int decimals)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result = text;
-    if (result.find_first_not_of("-0.") == std::string::npos && result.front() == '-')
+    // Measured first: a large value has hundreds of digits.
+    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+    std::string result(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    std::snprintf(result.data(), result.size() + 1, "%.*f", decimals, value);
+    if (result.find_first_not_of("-0.") == std::string::npos && result.starts_with('-'))
         result.erase(0, 1); // No "-0.00".
     return result;
 }

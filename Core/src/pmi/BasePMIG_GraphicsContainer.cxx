@@ -138,8 +138,10 @@ void BasePMIG_GraphicsContainer::AddCircle(const ModelData_Point2d& centre, doub
 
 void BasePMIG_GraphicsContainer::AddFilledCircle(const ModelData_Point2d& centre, double radius)
 {
+    const std::size_t count = myPolylines.size();
     AddCircle(centre, radius, 0.0, 2.0 * std::numbers::pi);
-    myPolylines.back().myIsFilled = true;
+    if (myPolylines.size() > count) // A circle that is not finite adds nothing.
+        myPolylines.back().myIsFilled = true;
 }
 
 void BasePMIG_GraphicsContainer::AddCross(const ModelData_Point2d& centre, double size)

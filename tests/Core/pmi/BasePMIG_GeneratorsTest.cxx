@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <numbers>
 
 namespace tovan::test {
@@ -53,6 +54,20 @@ TEST(BasePMIG_GraphicsContainer, CentreOfSquareAndElementInSpace)
     EXPECT_NEAR(start.Z(), 7.0, 1e-12);
     ASSERT_EQ(element->mySymbols.size(), 1u);
     EXPECT_EQ(element->mySymbols.front().myCode, 32);
+}
+
+TEST(BasePMIG_GraphicsContainer, FilledCircleThatIsNotFiniteFillsNothing)
+{
+    BasePMIG_GraphicsContainer container;
+    container.AddLine2d({0.0, 0.0}, {1.0, 0.0});
+    container.AddFilledCircle({0.0, 0.0}, std::numeric_limits<double>::quiet_NaN());
+    const ModelData_PMIGraphicalElementHandle element = container.MakeGraphicalElement(1.0);
+    ASSERT_EQ(element->myPolylines.size(), 1u);
+    EXPECT_FALSE(element->myPolylines.front().myIsFilled);
+
+    BasePMIG_GraphicsContainer empty;
+    empty.AddFilledCircle({0.0, 0.0}, std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(empty.IsEmpty());
 }
 
 TEST(BasePMIG_FrameGen, LaysRowsFromTheTopDown)
@@ -112,6 +127,7 @@ TEST(BasePMIG_DimensionMainValueRenderer, WritesValuesAndTolerances)
     BasePMIG_DimensionMainValueRenderer(settings, hidden).Render(false, {0.0, 0.0});
     EXPECT_TRUE(hidden.IsEmpty());
     EXPECT_EQ(BasePMIG_DimensionMainValueRenderer::FormatNumber(-0.0001, 2), "0.00");
+    EXPECT_EQ(BasePMIG_DimensionMainValueRenderer::FormatNumber(1e70, 2).size(), 74u); // 71 digits and ".00"
 }
 
 TEST(BasePMIG_CurveSegment, CrossesTheBordersOfABox)
