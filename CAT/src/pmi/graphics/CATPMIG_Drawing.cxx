@@ -1,5 +1,8 @@
 #include "pmi/graphics/CATPMIG_Drawing.hxx"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <unordered_map>
 
