@@ -55,10 +55,8 @@ std::optional<Bnd_Box2d> FaceBox(const std::vector<const CATSchema_Loop*>& loops
     for (const CATSchema_Loop* loop : loops) {
         if (!loop->myUVBox)
             return std::nullopt;
-        box.Update(CATGGeom_MapSurfaceParameters(loop->myUVBox->myLowCorner, &spline).X(),
-                   CATGGeom_MapSurfaceParameters(loop->myUVBox->myLowCorner, &spline).Y());
-        box.Update(CATGGeom_MapSurfaceParameters(loop->myUVBox->myHighCorner, &spline).X(),
-                   CATGGeom_MapSurfaceParameters(loop->myUVBox->myHighCorner, &spline).Y());
+        box.Add(CATGGeom_MapSurfaceParameters(loop->myUVBox->myLowCorner, &spline));
+        box.Add(CATGGeom_MapSurfaceParameters(loop->myUVBox->myHighCorner, &spline));
         for (const CATSchema_PCurve* pcurve : loop->CollectLinked<CATSchema_PCurve>()) {
             const auto object = CATG_PasteChild<BaseGGeom_MDPCurve>(context, pcurve);
             if (!object)

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace tovan::internal {
 namespace {
@@ -29,39 +31,58 @@ struct Carried
     bool myIsInterpolated = false;
 };
 
+// Edge curves may share the trees below them. A search notes each tree that it has been through in vain and does not
+// go through it again, or its time would double with every level of sharing.
+
+//! The edge curves under which a search has not found what it looks for.
+using Barren = std::unordered_set<const CATSchema_EdgeCurve*>;
+
+//! Whether a tree of edge curves holds each of two curves.
+struct Holds
+{
+    bool myFirst = false;
+    bool mySecond = false;
+};
+
+//! What the trees under edge curves that hold no common edge curve do hold.
+using Explored = std::unordered_map<const CATSchema_EdgeCurve*, Holds>;
+
 const CATSchema_EdgeCurve* FindCommonEdgeCurve(const CATSchema_EdgeCurve& edgeCurve, const CATSchema_Entity* first,
-                                               const CATSchema_Entity* second, bool& hasFirst, bool& hasSecond)
+                                               const CATSchema_Entity* second, Holds& holds, Explored& seen)
 {
     if (&edgeCurve == first)
-        hasFirst = true;
+        holds.myFirst = true;
     else if (&edgeCurve == second)
-        hasSecond = true;
+        holds.mySecond = true;
     for (const CATSchema_Entity* link : edgeCurve.myReferences) {
         const auto* below = link->As<CATSchema_EdgeCurve>();
         if (!below) {
             if (link == first)
-                hasFirst = true;
+                holds.myFirst = true;
             else if (link == second)
-                hasSecond = true;
-        } else {
-            bool belowHasFirst = false;
-            bool belowHasSecond = false;
-            if (const auto* common = FindCommonEdgeCurve(*below, first, second, belowHasFirst, belowHasSecond))
-                return common;
-            hasFirst |= belowHasFirst;
-            hasSecond |= belowHasSecond;
+                holds.mySecond = true;
+            continue;
         }
+        Holds belowHolds;
+        if (const auto known = seen.find(below); known != seen.end())
+            belowHolds = known->second;
+        else if (const auto* common = FindCommonEdgeCurve(*below, first, second, belowHolds, seen))
+            return common;
+        else
+            seen.emplace(below, belowHolds);
+        holds.myFirst |= belowHolds.myFirst;
+        holds.mySecond |= belowHolds.mySecond;
     }
-    return hasFirst && hasSecond ? &edgeCurve : nullptr;
+    return holds.myFirst && holds.mySecond ? &edgeCurve : nullptr;
 }
 
 //! The edge curve of the tree under \a edgeCurve that lies nearest the leaves and holds both curves; null if none.
 const CATSchema_EdgeCurve* FindCommonEdgeCurve(const CATSchema_EdgeCurve& edgeCurve, const CATSchema_Entity* first,
                                                const CATSchema_Entity* second)
 {
-    bool hasFirst = false;
-    bool hasSecond = false;
-    return FindCommonEdgeCurve(edgeCurve, first, second, hasFirst, hasSecond);
+    Holds holds;
+    Explored seen;
+    return FindCommonEdgeCurve(edgeCurve, first, second, holds, seen);
 }
 
 //! The parameter of a curve that a record names, before any conic scale: on an edge curve that of its own link 0.
@@ -87,32 +108,38 @@ double LinkToEdge(const CATSchema_EdgeCurve& edgeCurve, std::size_t index, Carri
 
 //! Carries the parameter that \a parameter names on \a curve, somewhere under \a edgeCurve, up to \a edgeCurve.
 bool MapParameterToEdgeCurve(const CATSchema_EdgeCurve& edgeCurve, const CATSchema_Curve& curve,
-                             CATSchema_CurveParameter parameter, Carried& carried)
+                             CATSchema_CurveParameter parameter, Carried& carried, Barren& barren)
 {
     for (std::size_t index = 0; index < edgeCurve.myReferences.size(); ++index) {
         const CATSchema_Entity* link = edgeCurve.myReferences[index];
         const auto* below = link->As<CATSchema_EdgeCurve>();
         if (link == &curve)
             carried.myValue = ParameterOnCurve(curve, parameter);
-        else if (!below || !MapParameterToEdgeCurve(*below, curve, parameter, carried))
+        else if (!below || barren.contains(below) ||
+                 !MapParameterToEdgeCurve(*below, curve, parameter, carried, barren))
             continue;
         carried.myValue = LinkToEdge(edgeCurve, index, carried);
-        return carried.myValue != CATSchema_NoValue;
+        if (carried.myValue != CATSchema_NoValue)
+            return true;
+        break;
     }
+    barren.insert(&edgeCurve);
     return false;
 }
 
 //! The link indices that lead from \a edgeCurve down to \a curve, the deepest first.
-bool FindLinkPath(const CATSchema_EdgeCurve& edgeCurve, const CATSchema_Entity& curve, std::vector<std::size_t>& path)
+bool FindLinkPath(const CATSchema_EdgeCurve& edgeCurve, const CATSchema_Entity& curve, std::vector<std::size_t>& path,
+                  Barren& barren)
 {
     for (std::size_t index = 0; index < edgeCurve.myReferences.size(); ++index) {
         const CATSchema_Entity* link = edgeCurve.myReferences[index];
         const auto* below = link->As<CATSchema_EdgeCurve>();
-        if (link == &curve || (below && FindLinkPath(*below, curve, path))) {
+        if (link == &curve || (below && !barren.contains(below) && FindLinkPath(*below, curve, path, barren))) {
             path.push_back(index);
             return true;
         }
     }
+    barren.insert(&edgeCurve);
     return false;
 }
 
@@ -120,7 +147,8 @@ bool FindLinkPath(const CATSchema_EdgeCurve& edgeCurve, const CATSchema_Entity& 
 void MapParameterToPCurve(const CATSchema_EdgeCurve& edgeCurve, const CATSchema_PCurve& pcurve, Carried& carried)
 {
     std::vector<std::size_t> path;
-    if (!FindLinkPath(edgeCurve, pcurve, path)) {
+    Barren barren;
+    if (!FindLinkPath(edgeCurve, pcurve, path, barren)) {
         carried.myValue = CATSchema_NoValue;
         return;
     }
@@ -162,9 +190,10 @@ Ranked ParameterThroughLink(const CATSchema_Entity& link, CATSchema_CurveParamet
         return {};
 
     Carried carried;
+    Barren barren;
     if (common == curve)
         carried.myValue = ParameterOnCurve(*curve, parameter);
-    else if (!MapParameterToEdgeCurve(*common, *curve, parameter, carried))
+    else if (!MapParameterToEdgeCurve(*common, *curve, parameter, carried, barren))
         return {};
     if (carried.myValue == CATSchema_NoValue)
         return {};

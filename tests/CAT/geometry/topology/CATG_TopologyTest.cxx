@@ -210,6 +210,18 @@ TEST_F(CATG_PCurveRangeTest, PrefersAnExactValueToOneInterpolatedBetweenSamples)
     EXPECT_EQ(range.myRanks[0], 2);
 }
 
+TEST_F(CATG_PCurveRangeTest, GoesThroughEachSharedTreeOfEdgeCurvesOnce)
+{
+    // Each level links the one below twice, and no map carries the line's parameter up to the pcurve: a search that
+    // went through each shared tree again would not end.
+    const CATSchema_EdgeCurve* below = &Make<CATSchema_IntCurve>(Make<CATSchema_Line>(), myLine);
+    for (int level = 0; level < 64; ++level)
+        below = &Make<CATSchema_IntCurve>(*below, *below);
+    const CATG_PCurveRange range =
+        CATG_ComputePCurveRange(myEdge, myPCurve, &Make<CATSchema_IntCurve>(*below, myPCurve));
+    EXPECT_EQ(range.myRanks, (std::array<int, 2>{0, 0}));
+}
+
 //! Vertices whose macro points describe them in each of the ways that documents do.
 class CATG_VertexTest : public GeometryFixture
 {
