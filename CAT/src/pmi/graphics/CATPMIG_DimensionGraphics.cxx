@@ -23,6 +23,26 @@ constexpr double FrameMarginShare = 0.5;
 constexpr double NearLineMarginX = 2.5;
 constexpr double NearLineMarginY = 5.0;
 
+//! `myArrowMode`; 1 keeps the arrows as their directions give them.
+enum ArrowMode : int
+{
+    AutomaticArrows = 0, //!< Both turn outwards where the value leaves them no room inside.
+    BothArrowsReversed = 2,
+    SecondArrowReversed = 3,
+    FirstArrowReversed = 4
+};
+
+//! `myLineVariant`: where the value stands against the dimension line. Other variants draw no line.
+enum LineVariant : int
+{
+    ValueOnLine = 0,
+    ValueBeyondEnd = 1,
+    ValueOnLeg = 3
+};
+
+//! The `myFrameKind` that draws a box around the value.
+constexpr int BoxedValue = 5;
+
 enum class Kind
 {
     Reversed = 2,
@@ -183,7 +203,7 @@ public:
             myD.myTextAfter, letters,
             {myValueBox.Left() + std::abs(myValueBox.Width()) + TextSpacingShare * letters, myValueBox.Bottom()},
             Position::BottomLeft, myValueBox.Right());
-        if (myD.myFrameKind == 5)
+        if (myD.myFrameKind == BoxedValue)
             myValue.AddBox(myValue.ComputeBox().Enlarged(FrameMarginShare * myStyle.myHeight));
     }
 
@@ -203,22 +223,22 @@ public:
             myDirection.Reverse();
         bool outside1 = false;
         bool outside2 = false;
-        if (myD.myLineVariant == 0)
+        if (myD.myLineVariant == ValueOnLine)
             TextOnLine(outside1, outside2);
-        else if (myD.myLineVariant == 1)
+        else if (myD.myLineVariant == ValueBeyondEnd)
             TextBeyondEnd(outside1, outside2);
-        else if (myD.myLineVariant == 3)
+        else if (myD.myLineVariant == ValueOnLeg)
             TextOnLeg(outside1, outside2);
         else
             return;
         gp_XY dir1 = ArrowDirection(myD, 1);
         gp_XY dir2 = ArrowDirection(myD, 2);
-        if ((myD.myArrowMode == 0 && ArrowsOutside()) || myD.myArrowMode == 2) {
+        if ((myD.myArrowMode == AutomaticArrows && ArrowsOutside()) || myD.myArrowMode == BothArrowsReversed) {
             dir1.Reverse();
             dir2.Reverse();
-        } else if (myD.myArrowMode == 3) {
+        } else if (myD.myArrowMode == SecondArrowReversed) {
             dir2.Reverse();
-        } else if (myD.myArrowMode == 4) {
+        } else if (myD.myArrowMode == FirstArrowReversed) {
             dir1.Reverse();
         }
         DrawArrow(*myCurve, myD.myArrowCode1, myD.myBasePoint1, dir1, outside1);
@@ -247,15 +267,15 @@ public:
         if (myD.myArrowsOnBothEnds && myD.myKind != static_cast<int>(Kind::Radius)) {
             gp_XY d1 = u;
             gp_XY d2 = -u;
-            if (myD.myArrowMode == 2 || myD.myArrowMode == 4)
+            if (myD.myArrowMode == BothArrowsReversed || myD.myArrowMode == FirstArrowReversed)
                 d1.Reverse();
-            if (myD.myArrowMode == 2 || myD.myArrowMode == 3)
+            if (myD.myArrowMode == BothArrowsReversed || myD.myArrowMode == SecondArrowReversed)
                 d2.Reverse();
             myContainer.AddLine2d(myD.myBasePoint1, myD.myBasePoint2);
             CATPMIG_DrawSymbol(myContainer, ArrowSymbol(myD.myArrowCode1), myD.myBasePoint2, d1, myStyle);
             const DimensionCurve line{BasePMIG_CurveSegment::MakeLineSegment(myD.myBasePoint1, myD.myBasePoint2),
                                       myD.myBasePoint1, std::nullopt, 0.0};
-            DrawArrow(line, myD.myArrowCode2, myD.myBasePoint1, d2, myD.myArrowMode == 2);
+            DrawArrow(line, myD.myArrowCode2, myD.myBasePoint1, d2, myD.myArrowMode == BothArrowsReversed);
         } else {
             CATPMIG_DrawSymbol(myContainer, ArrowSymbol(myD.myArrowCode1), myD.myBasePoint2, -u, myStyle);
         }
@@ -358,7 +378,7 @@ private:
         // The value itself, not its prefix or suffix, lies on the point.
         const ModelData_Point2d textPoint = p - (myValueBox.Centre() - myValue.ComputeBox().Centre());
         ModelData_Box2d textBox = PlaceValue(textPoint, Position::Centre);
-        if (myD.myArrowMode == 2 || (myD.myArrowMode == 0 && ArrowsOutside())) {
+        if (myD.myArrowMode == BothArrowsReversed || (myD.myArrowMode == AutomaticArrows && ArrowsOutside())) {
             if (myD.myIsShown && !textBox.IsInfinite())
                 FartherBaseFlags(textPoint, outside1, outside2);
             else
@@ -401,7 +421,7 @@ private:
         GapFromTextBox(lineEnd, box, side);
         myContainer.AddLine2d(corner, lineEnd);
         myCurve->mySegment.AddToContainer(myContainer);
-        if (myD.myArrowMode == 2 || (myD.myArrowMode == 0 && ArrowsOutside()))
+        if (myD.myArrowMode == BothArrowsReversed || (myD.myArrowMode == AutomaticArrows && ArrowsOutside()))
             FartherBaseFlags(lineEnd, outside1, outside2);
     }
 
@@ -425,7 +445,7 @@ private:
         GapFromTextBox(lineEnd, box, x.X() > 0.0 ? Position::LeftMiddle : Position::RightMiddle);
         myContainer.AddLine2d(corner, lineEnd);
         myCurve->mySegment.AddToContainer(myContainer);
-        if (myD.myArrowMode == 2 || (myD.myArrowMode == 0 && ArrowsOutside()))
+        if (myD.myArrowMode == BothArrowsReversed || (myD.myArrowMode == AutomaticArrows && ArrowsOutside()))
             outside1 = outside2 = true;
     }
 
