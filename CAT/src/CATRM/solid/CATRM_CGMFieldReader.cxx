@@ -80,6 +80,18 @@ std::uint32_t CATRM_CGMFieldReader::Decode32()
     return myContext.myIsScalable ? Scalable32() : U32();
 }
 
+void CATRM_CGMFieldReader::SkipDecoded16(std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        Decode16();
+}
+
+void CATRM_CGMFieldReader::SkipDecoded32(std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        Decode32();
+}
+
 std::uint32_t CATRM_CGMFieldReader::Scalable32()
 {
     const std::uint8_t lead = Byte();

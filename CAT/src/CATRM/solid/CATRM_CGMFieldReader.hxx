@@ -72,6 +72,9 @@ public:
 
     std::uint16_t Decode16();
     std::uint32_t Decode32();
+    //! Skips \a count integers of the width named, in the stream's choice of coding.
+    void SkipDecoded16(std::size_t count);
+    void SkipDecoded32(std::size_t count);
     std::int32_t DecodeSigned() { return static_cast<std::int32_t>(Decode32()); }
     bool DecodeIsOne() { return Decode16() == 1; }
 

@@ -156,8 +156,7 @@ void ReadMaps(CATRM_CGMFieldReader& fields, CATSchema_EdgeCurve& curve, std::siz
 void SkipIndexPairs(CATRM_CGMFieldReader& fields)
 {
     const std::size_t count = fields.Count(fields.DecodeSigned(), 2);
-    for (std::size_t i = 0; i < 2 * count; ++i)
-        fields.Decode16();
+    fields.SkipDecoded16(2 * count);
 }
 
 //! An end of the range may be that of the curve that the edge curve links first.

@@ -79,12 +79,6 @@ void ReadLawHeader(CATRM_CGMFieldReader& fields, CATSchema_Law& law)
     }
 }
 
-void SkipCodes(CATRM_CGMFieldReader& fields, std::size_t count)
-{
-    for (std::size_t i = 0; i < count; ++i)
-        fields.Decode32();
-}
-
 } // namespace
 
 void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_CartesianPoint& point)
@@ -137,11 +131,11 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_SplineLaw& law
     const std::size_t count = law.myParameters.size();
     law.myFirstValues = fields.Doubles(count);
     law.mySecondValues = fields.Doubles(count);
-    SkipCodes(fields, count);
+    fields.SkipDecoded32(count);
     fields.Decode32();
     fields.Double();
     law.myThirdValues = fields.Doubles(count);
-    SkipCodes(fields, count);
+    fields.SkipDecoded32(count);
 }
 
 } // namespace tovan::internal

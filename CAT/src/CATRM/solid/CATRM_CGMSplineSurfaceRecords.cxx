@@ -96,12 +96,6 @@ std::vector<double> ReadPackedWeights(CATRM_CGMFieldReader& fields, std::size_t 
     return weights;
 }
 
-void SkipDecoded16(CATRM_CGMFieldReader& fields, int count)
-{
-    for (int i = 0; i < count; ++i)
-        fields.Decode16();
-}
-
 //! The values after the poles, of which only the weights are kept.
 void ReadPlainTail(CATRM_CGMFieldReader& fields, CATSchema_NURBSSurface& surface, std::size_t rows, std::size_t columns)
 {
@@ -118,15 +112,15 @@ void ReadPlainTail(CATRM_CGMFieldReader& fields, CATSchema_NURBSSurface& surface
         surface.myWeights = fields.Has(CATRM_CGMLayout::PackedWeights) ? ReadPackedWeights(fields, rows, columns)
                                                                        : fields.Doubles(rows * columns);
     }
-    SkipDecoded16(fields, 4);
+    fields.SkipDecoded16(4);
     fields.Doubles(8);
     if (!isCompressed)
-        SkipDecoded16(fields, 3);
+        fields.SkipDecoded16(3);
     fields.Doubles(8);
     for (int i = 0; i < 2; ++i)
         CATRM_SkipOptionalShort(fields);
     if (fields.Level() >= Level::Flags)
-        SkipDecoded16(fields, 2);
+        fields.SkipDecoded16(2);
 }
 
 void ReadPackedTail(CATRM_CGMFieldReader& fields, CATSchema_NURBSSurface& surface, std::size_t rows,
@@ -135,9 +129,9 @@ void ReadPackedTail(CATRM_CGMFieldReader& fields, CATSchema_NURBSSurface& surfac
     surface.myPoles = fields.Has(CATRM_CGMLayout::CompressedPoles) ? ReadCompressedPoles(fields, rows, columns)
                                                                    : ReadPoleGrid(fields, rows * columns);
     const Base_Flags<TailGroup> omitted(fields.Decode16());
-    const auto skip16 = [&](TailGroup group, int count) {
+    const auto skip16 = [&](TailGroup group, std::size_t count) {
         if (!omitted.Has(group))
-            SkipDecoded16(fields, count);
+            fields.SkipDecoded16(count);
     };
     const auto skipDoubles = [&](TailGroup group, std::size_t count) {
         if (!omitted.Has(group))
@@ -244,14 +238,14 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_FilletSurface&
         fields.Double();
     else if (surface.myFilletKind == FilletKindWithShort)
         fields.Decode16();
-    SkipDecoded16(fields, 2);
+    fields.SkipDecoded16(2);
     fields.Double();
-    SkipDecoded16(fields, 2);
+    fields.SkipDecoded16(2);
 }
 
 void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_DraftSurface&)
 {
-    SkipDecoded16(fields, 2);
+    fields.SkipDecoded16(2);
     const std::uint16_t type = fields.Decode16();
     if (type == DraftOfSevenValues) {
         fields.Doubles(7);
@@ -264,9 +258,9 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_DraftSurface&)
 
 void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_ChamferSurface&)
 {
-    SkipDecoded16(fields, 2);
+    fields.SkipDecoded16(2);
     if (fields.Flag())
-        SkipDecoded16(fields, 2);
+        fields.SkipDecoded16(2);
     if (fields.Level() >= Level::Flags) {
         fields.Decode32();
         fields.Doubles(2);

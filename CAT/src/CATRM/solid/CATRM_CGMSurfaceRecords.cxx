@@ -192,8 +192,7 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_ProcOffsetSurf
 void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_LinearTransfoSurface& surface)
 {
     fields.Doubles(4); // The box of parameters on the surface that is transformed, and its spans.
-    for (int i = 0; i < 4; ++i)
-        fields.Decode32();
+    fields.SkipDecoded32(4);
     for (gp_XYZ& column : surface.myMatrix)
         column = fields.Vector3d();
     surface.myTranslation = fields.Vector3d();
@@ -201,9 +200,7 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_LinearTransfoS
 
 void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_SweepSegmentSurface&)
 {
-    const int count = fields.Level() >= Level::LongSweeps ? 4 : 2;
-    for (int i = 0; i < count; ++i)
-        fields.Decode16();
+    fields.SkipDecoded16(fields.Level() >= Level::LongSweeps ? 4 : 2);
 }
 
 void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_BisectorSurface& surface)

@@ -67,8 +67,7 @@ void ReadLoopSenses(CATRM_CGMFieldReader& fields, CATSchema_Loop& loop, std::siz
         }
         return;
     }
-    for (int i = 0; i < 3; ++i)
-        fields.Decode16();
+    fields.SkipDecoded16(3);
     loop.myEdgeSenses.resize(fields.Count(count, 3 * sizeof(std::uint16_t)));
     for (CATSchema_Sense& sense : loop.myEdgeSenses) {
         sense = SenseOf(fields.U16());
