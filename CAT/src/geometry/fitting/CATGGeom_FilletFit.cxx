@@ -75,18 +75,15 @@ Point InnerPole(const Arc& half, double weight)
     return 1 / weight * ((1 + weight) * Middle(half) - 0.5 * (half.myStart + half.myEnd));
 }
 
+//! v from 0 to the upper limit when the limits start at 0; otherwise over the section length for each stored arc.
 std::array<double, 4> SectionKnots(const CATSchema_GenericFillet& fillet, CATGGeom_StoredArc stored)
 {
     const CATSchema_Limits limits = fillet.Limits();
-    double first = limits.myVMin;
     double last = limits.myVMax;
-    if (std::abs(first) >= Precision::Confusion() ||
-        std::abs(last - fillet.myReferenceLength) >= Precision::Confusion()) {
-        first = 0;
+    if (std::abs(limits.myVMin) >= Precision::Confusion() || last <= 0)
         last = (stored == CATGGeom_StoredArc::FirstHalf ? 2 : 1) * fillet.mySectionLength;
-    }
-    const double middle = (first + last) / 2;
-    return {first, middle - JointWidth, middle + JointWidth, last};
+    const double middle = last / 2;
+    return {0, middle - JointWidth, middle + JointWidth, last};
 }
 
 } // namespace

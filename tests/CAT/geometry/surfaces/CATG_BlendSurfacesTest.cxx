@@ -89,11 +89,13 @@ TEST_F(BlendSurfacesTest, FilletFollowsItsSections)
     ExpectSections(Make<CATSchema_FilletSurface>(MakeFillet()), 1.2, 1);
 }
 
-TEST_F(BlendSurfacesTest, FilletTakesLimitsThatCoverItsSection)
+TEST_F(BlendSurfacesTest, FilletSpansItsLimitsWhenTheyStartAtZero)
 {
-    auto& fillet = MakeFillet();
-    fillet.myLimits.myVMax = fillet.myReferenceLength;
-    ExpectSections(fillet, 3, 1);
+    for (const double vMax : {3.0, 0.3}) {
+        auto& fillet = MakeFillet();
+        fillet.myLimits.myVMax = vMax;
+        ExpectSections(fillet, vMax, 1);
+    }
 }
 
 TEST_F(BlendSurfacesTest, HalfSectionFilletGoesOnByItsOwnAngle)
