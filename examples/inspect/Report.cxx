@@ -2,6 +2,7 @@
 
 #include "Annotations.hxx"
 #include "Bodies.hxx"
+#include "Fit.hxx"
 #include "Meshes.hxx"
 #include "Outline.hxx"
 #include "Totals.hxx"
@@ -71,6 +72,18 @@ private:
         }
     }
 
+    static FitMeasures MeasureFit(const ModelData_Part& part)
+    {
+        FitMeasures measures;
+        ModelData_BRepRepresentation* bodies = part.BRepRepresentation();
+        if (!bodies)
+            return measures;
+        if (ModelData_PolyRepresentation* meshes = part.PolyRepresentation())
+            measures.myMeshOff = FarthestMeshVertex(*bodies, *meshes);
+        measures.myUnmeshed = CountUnmeshedFaces(*bodies);
+        return measures;
+    }
+
     Measures ShowPart(const ModelData_Part& part, const Outline& outline)
     {
         Measures measures;
@@ -79,6 +92,7 @@ private:
         if (ModelData_PolyRepresentation* meshes = part.PolyRepresentation())
             measures.myMeshes = ShowMeshes(*meshes, outline, myTotals);
         measures.myPlacedParts = part.BRepRepresentation() || part.PolyRepresentation() ? 1 : 0;
+        measures.myFit = MeasureFit(part);
         if (ModelData_PMITable* annotations = part.PMI())
             measures.myAnnotations = ShowAnnotations(*annotations, outline);
         return measures;

@@ -26,11 +26,18 @@ void BodyMeasures::Add(const BodyMeasures& other, const ModelData_Transformation
     myArea += other.myArea * scale * scale;
 }
 
+void FitMeasures::Add(const FitMeasures& other, const ModelData_Transformation& placement)
+{
+    myMeshOff = std::max(myMeshOff, other.myMeshOff * std::abs(placement.ScaleFactor()));
+    myUnmeshed += other.myUnmeshed;
+}
+
 void Measures::Add(const Measures& other, const ModelData_Transformation& placement)
 {
     myPlacedParts += other.myPlacedParts;
     myBodies.Add(other.myBodies, placement);
     myMeshes.Add(other.myMeshes, placement);
+    myFit.Add(other.myFit, placement);
     myAnnotations += other.myAnnotations;
 }
 
@@ -57,6 +64,8 @@ std::ostream& operator<<(std::ostream& out, const Totals& totals)
     out << " annotations=" << measures.myAnnotations;
     out << " read_seconds=" << totals.myReadSeconds;
     out << " brep_seconds=" << totals.myBRepSeconds;
+    out << " mesh_off=" << measures.myFit.myMeshOff;
+    out << " unmeshed=" << measures.myFit.myUnmeshed;
     return out;
 }
 

@@ -32,6 +32,15 @@ struct BodyMeasures
     double myArea = 0.0;
 };
 
+//! How closely the B-rep of a part follows the mesh that the document stores of it.
+struct FitMeasures
+{
+    void Add(const FitMeasures& other, const ModelData_Transformation& placement);
+
+    double myMeshOff = 0.0;       //!< The largest distance of a vertex of the stored mesh from the faces, mm.
+    std::uint64_t myUnmeshed = 0; //!< Faces to which meshing gives no triangle.
+};
+
 //! The figures of an element that count once for each time it is placed.
 struct Measures
 {
@@ -40,6 +49,7 @@ struct Measures
     std::uint64_t myPlacedParts = 0;
     BodyMeasures myBodies;
     MeshMeasures myMeshes;
+    FitMeasures myFit;
     std::uint64_t myAnnotations = 0; //!< Records of the PMI tables.
 };
 

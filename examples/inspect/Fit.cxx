@@ -1,0 +1,278 @@
+#include "Fit.hxx"
+
+#include <BRepBndLib.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTopAdaptor_FClass2d.hxx>
+#include <BRep_Tool.hxx>
+#include <BVH_BoxSet.hxx>
+#include <BVH_Distance.hxx>
+#include <BVH_Tools.hxx>
+#include <Bnd_Box.hxx>
+#include <Poly_Triangulation.hxx>
+#include <ShapeAnalysis_Curve.hxx>
+#include <ShapeAnalysis_Surface.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <unordered_set>
+#include <variant>
+
+namespace tovan::inspect {
+namespace {
+
+//! Meshing deflections: a thousandth of the body's diagonal, and half a radian.
+constexpr double RelativeDeflection = 1e-3;
+constexpr double AngularDeflection = 0.5;
+
+//! Points this close to a face count as on it, mm, and so do points this close in (u, v) to its boundary.
+constexpr double Precision = 1e-7;
+
+//! A face's points are those of its surface whose (u, v) lies inside its wires.
+class FaceTarget
+{
+public:
+    explicit FaceTarget(const TopoDS_Face& face)
+        : myFace(face), mySurface(new ShapeAnalysis_Surface(BRep_Tool::Surface(face)))
+    {}
+
+    //! The distance from \a point to the face where the nearest point of the surface lies inside the face; otherwise
+    //! infinite, since the nearest point of the face then lies on an edge, which is measured by itself.
+    double Distance(const gp_Pnt& point, double better)
+    {
+        const gp_Pnt2d uv = mySurface->ValueOfUV(point, Precision);
+        const double gap = mySurface->Gap();
+        if (gap >= better)
+            return gap;
+        if (!myClassifier)
+            myClassifier = std::make_unique<BRepTopAdaptor_FClass2d>(myFace, Precision);
+        return myClassifier->TestOnRestriction(uv, Precision) == TopAbs_OUT ? std::numeric_limits<double>::infinity()
+                                                                            : gap;
+    }
+
+private:
+    TopoDS_Face myFace;
+    Handle(ShapeAnalysis_Surface) mySurface;
+    std::unique_ptr<BRepTopAdaptor_FClass2d> myClassifier; //!< Made when first needed: it costs.
+};
+
+//! An edge's points are those of its curve within its range.
+class EdgeTarget
+{
+public:
+    //! The curve is placed where the edge is.
+    explicit EdgeTarget(const TopoDS_Edge& edge) : myCurve(BRep_Tool::Curve(edge, myFirst, myLast)) {}
+
+    //! Not for a degenerate edge, whose points the faces hold, nor for an edge that has only curves in its faces.
+    bool HasCurve() const { return !myCurve.IsNull(); }
+
+    double Distance(const gp_Pnt& point, double /*better*/) const
+    {
+        gp_Pnt foot;
+        double parameter = 0.0;
+        const double distance =
+            ShapeAnalysis_Curve().Project(myCurve, point, Precision, foot, parameter, myFirst, myLast);
+        if (parameter >= myFirst && parameter <= myLast)
+            return distance;
+        // The projection may run on past the ends of a line.
+        return std::min(point.Distance(myCurve->Value(myFirst)), point.Distance(myCurve->Value(myLast)));
+    }
+
+private:
+    double myFirst = 0.0;
+    double myLast = 0.0;
+    Handle(Geom_Curve) myCurve;
+};
+
+using Target = std::variant<FaceTarget, EdgeTarget>;
+
+using TargetSet = BVH_BoxSet<double, 3, std::size_t>;
+
+BVH_Box<double, 3> ToBox(const Bnd_Box& box)
+{
+    double xMin = 0.0, yMin = 0.0, zMin = 0.0, xMax = 0.0, yMax = 0.0, zMax = 0.0;
+    box.Get(xMin, yMin, zMin, xMax, yMax, zMax);
+    return {BVH_Vec3d(xMin, yMin, zMin), BVH_Vec3d(xMax, yMax, zMax)};
+}
+
+//! The faces of the bodies and their edges, found through the boxes that hold them.
+class Targets
+{
+public:
+    explicit Targets(const std::vector<TopoDS_Shape>& bodies)
+    {
+        TopTools_IndexedMapOfShape faces, edges;
+        for (const TopoDS_Shape& body : bodies) {
+            TopExp::MapShapes(body, TopAbs_FACE, faces);
+            TopExp::MapShapes(body, TopAbs_EDGE, edges);
+        }
+        for (int index = 1; index <= faces.Extent(); ++index) {
+            const TopoDS_Face& face = TopoDS::Face(faces(index));
+            if (!BRep_Tool::Surface(face).IsNull())
+                Add(face, FaceTarget(face));
+        }
+        for (int index = 1; index <= edges.Extent(); ++index) {
+            const TopoDS_Edge& edge = TopoDS::Edge(edges(index));
+            EdgeTarget target(edge);
+            if (target.HasCurve())
+                Add(edge, std::move(target));
+        }
+        mySet.Build();
+    }
+
+    bool IsEmpty() const { return myTargets.empty(); }
+
+    TargetSet& Set() { return mySet; }
+
+    //! The distance from \a point to a target, or any distance of at least \a better when it is no less.
+    double Distance(std::size_t target, const gp_Pnt& point, double better)
+    {
+        return std::visit([&](auto& found) { return found.Distance(point, better); }, myTargets[target]);
+    }
+
+private:
+    void Add(const TopoDS_Shape& shape, Target target)
+    {
+        Bnd_Box box;
+        BRepBndLib::Add(shape, box, false);
+        if (box.IsVoid())
+            return;
+        mySet.Add(myTargets.size(), ToBox(box));
+        myTargets.push_back(std::move(target));
+    }
+
+    std::vector<Target> myTargets;
+    TargetSet mySet;
+};
+
+//! Finds the target nearest to a point, trying first the one that was nearest to the point before: a mesh gives the
+//! vertices of one face one after another.
+class NearestTarget : public BVH_Distance<double, 3, BVH_Vec3d, TargetSet>
+{
+public:
+    explicit NearestTarget(Targets& targets) : myTargets(targets) { SetBVHSet(&targets.Set()); }
+
+    //! The distance from \a point to the nearest target, or any distance up to the one that is \a enough.
+    double Find(const gp_Pnt& point, double enough)
+    {
+        SetObject(BVH_Vec3d(point.X(), point.Y(), point.Z()));
+        myPoint = point;
+        myEnough = enough;
+        myDistance = std::numeric_limits<double>::infinity();
+        if (myLast)
+            myDistance = myTargets.Distance(*myLast, point, myDistance);
+        if (myDistance > enough)
+            Select();
+        return myDistance;
+    }
+
+    bool RejectNode(const BVH_Vec3d& cornerMin, const BVH_Vec3d& cornerMax, double& metric) const override
+    {
+        metric = std::sqrt(BVH_Tools<double, 3>::PointBoxSquareDistance(myObject, cornerMin, cornerMax));
+        return RejectMetric(metric);
+    }
+
+    bool Accept(int index, const double& metric) override
+    {
+        if (RejectMetric(metric))
+            return false;
+        const std::size_t target = myBVHSet->Element(index);
+        const double distance = myTargets.Distance(target, myPoint, myDistance);
+        if (distance >= myDistance)
+            return false;
+        myDistance = distance;
+        myLast = target;
+        return true;
+    }
+
+    bool Stop() const override { return myDistance <= myEnough; }
+
+private:
+    Targets& myTargets;
+    gp_Pnt myPoint;
+    double myEnough = 0.0;
+    std::optional<std::size_t> myLast;
+};
+
+//! The names of the converted bodies, which name the meshes made of them.
+std::unordered_set<Base_UTF16String, Base_UTF16StringHash> BodyNames(ModelData_BRepRepresentation& bodies)
+{
+    std::unordered_set<Base_UTF16String, Base_UTF16StringHash> names;
+    for (const TopoDS_Shape& body : bodies.Bodies()) {
+        const auto attributes = bodies.SubshapeAttributes().find(body);
+        if (attributes != bodies.SubshapeAttributes().end() && !attributes->second.myName.IsEmpty())
+            names.insert(attributes->second.myName);
+    }
+    return names;
+}
+
+//! The vertices of the triangles of the meshes that belong to converted bodies, each once.
+std::vector<gp_Pnt> MeshVertices(ModelData_BRepRepresentation& bodies, ModelData_PolyRepresentation& meshes)
+{
+    const auto names = BodyNames(bodies);
+    std::vector<gp_Pnt> vertices;
+    for (const ModelData_PolyVertexSet& mesh : meshes.Shapes()) {
+        if (!mesh.myName.IsEmpty() && !names.contains(mesh.myName))
+            continue;
+        std::vector<bool> isUsed(mesh.myFaceSet.myCoordinates.size());
+        for (const auto& triangle : mesh.myFaceSet.myTriangles) {
+            for (const auto index : triangle)
+                isUsed[index] = true;
+        }
+        for (std::size_t index = 0; index < isUsed.size(); ++index) {
+            if (isUsed[index])
+                vertices.emplace_back(mesh.myFaceSet.myCoordinates[index]);
+        }
+    }
+    return vertices;
+}
+
+} // namespace
+
+double FarthestMeshVertex(ModelData_BRepRepresentation& bodies, ModelData_PolyRepresentation& meshes)
+{
+    const std::vector<gp_Pnt> vertices = MeshVertices(bodies, meshes);
+    if (vertices.empty())
+        return 0.0;
+    Targets targets(bodies.Bodies());
+    if (targets.IsEmpty())
+        return std::numeric_limits<double>::infinity();
+    // A vertex no farther than the farthest so far cannot change the answer, nor one within the rounding of its own
+    // stored coordinates, so the search for its face may end there.
+    NearestTarget nearest(targets);
+    double farthest = 0.0;
+    for (const gp_Pnt& vertex : vertices) {
+        const double rounding = std::numeric_limits<float>::epsilon() * vertex.XYZ().Modulus();
+        farthest = std::max(farthest, nearest.Find(vertex, std::max(farthest, rounding)));
+    }
+    return farthest;
+}
+
+std::uint64_t CountUnmeshedFaces(ModelData_BRepRepresentation& bodies)
+{
+    std::uint64_t unmeshed = 0;
+    for (const TopoDS_Shape& body : bodies.Bodies()) {
+        Bnd_Box box;
+        BRepBndLib::Add(body, box, false);
+        if (box.IsVoid())
+            continue;
+        BRepMesh_IncrementalMesh(body, RelativeDeflection * std::sqrt(box.SquareExtent()), false, AngularDeflection);
+        TopTools_IndexedMapOfShape faces;
+        TopExp::MapShapes(body, TopAbs_FACE, faces);
+        for (int index = 1; index <= faces.Extent(); ++index) {
+            TopLoc_Location location;
+            const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(TopoDS::Face(faces(index)), location);
+            if (mesh.IsNull() || mesh->NbTriangles() == 0)
+                ++unmeshed;
+        }
+    }
+    return unmeshed;
+}
+
+} // namespace tovan::inspect
