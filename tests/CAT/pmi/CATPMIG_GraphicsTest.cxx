@@ -118,11 +118,11 @@ TEST(CATPMIG_Drawing, NamesAnchorsAndMarkup)
     EXPECT_EQ(CATPMIG_FindSymbolTag("position"), 0);
 }
 
-CATPMIG_TextRuns Paragraphs(const std::vector<std::string>& texts, CATPMIG_Alignment alignment)
+CATPMISchema_TextRuns Paragraphs(const std::vector<std::string>& texts, CATPMISchema_Alignment alignment)
 {
-    CATPMIG_TextRuns runs;
+    CATPMISchema_TextRuns runs;
     for (const std::string& text : texts) {
-        CATPMIG_TextRun run;
+        CATPMISchema_TextRun run;
         run.myText = text;
         run.myAlignment = alignment;
         run.myParagraphEnd = true;
@@ -136,7 +136,7 @@ TEST(CATPMIG_Drawing, LaysTextBlocksOut)
     const CATPMIG_PMITableData data;
     const CATPMIG_DrawStyle style{&data, 2.0, 1.0};
     BasePMIG_GraphicsContainer centred;
-    CATPMIG_MakeTextBlock(Paragraphs({"a", "abc"}, CATPMIG_Alignment::Centred), style, centred);
+    CATPMIG_MakeTextBlock(Paragraphs({"a", "abc"}, CATPMISchema_Alignment::Centred), style, centred);
     ASSERT_EQ(centred.Texts().size(), 2u);
     const double width = [](const std::string& text) {
         return BasePMIG_TextHelper::SimpleTextLength(text, 2.0);
@@ -145,12 +145,12 @@ TEST(CATPMIG_Drawing, LaysTextBlocksOut)
                 1e-12);
 
     BasePMIG_GraphicsContainer three;
-    CATPMIG_MakeTextBlock(Paragraphs({"a", "", "c"}, CATPMIG_Alignment::Left), style, three);
+    CATPMIG_MakeTextBlock(Paragraphs({"a", "", "c"}, CATPMISchema_Alignment::Left), style, three);
     ASSERT_EQ(three.Texts().size(), 2u);
     const double step = 2.0 + 0.4 * 2.0;
     EXPECT_NEAR(three.Texts()[0].myOrigin.Y() - three.Texts()[1].myOrigin.Y(), 2.0 * step, 1e-12);
 
-    CATPMIG_TextRuns framed = Paragraphs({"F"}, CATPMIG_Alignment::Left);
+    CATPMISchema_TextRuns framed = Paragraphs({"F"}, CATPMISchema_Alignment::Left);
     framed.front().myFramed = true;
     BasePMIG_GraphicsContainer box;
     CATPMIG_MakeTextBlock(framed, style, box);
@@ -218,7 +218,7 @@ TEST(CATPMIG_LeaderGen, ToleranceLeaderKeepsOutOfTheFrame)
     EXPECT_FALSE(other.IsEmpty());
 }
 
-CATPMIG_TextRuns Runs(const std::string& text, double height = 2.0)
+CATPMISchema_TextRuns Runs(const std::string& text, double height = 2.0)
 {
     return CATPMIG_MakeTextRuns(text, height);
 }

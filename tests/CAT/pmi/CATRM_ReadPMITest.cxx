@@ -277,17 +277,17 @@ TEST(CATRM_ReadPMITest, ToleranceAndViewAreRead)
 
 TEST(CATRM_AnnotationRtfTest, ReadsRunsAtAnyDepth)
 {
-    const CATPMIG_TextRuns runs = CATRM_ParseAnnotationRtf(
+    const CATPMISchema_TextRuns runs = CATRM_ParseAnnotationRtf(
         "{{\\fonttbl{\\f1 A;}}{\\colortbl\\red0;}{\\qc\\fs3500\\expnd-2 a\\\\b\\{c\\par}"
         "{\\field{\\*\\dsindex1}{\\fldrslt {\\ql\\fs2500 linked \\u233 x}}}{\\qr\\fsabc\\symb <DIAMETER>}}");
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].myText, "a\\b{c");
     EXPECT_EQ(runs[0].myFontHeight, 3.5);
     EXPECT_EQ(runs[0].myExpansion, -2.0);
-    EXPECT_EQ(runs[0].myAlignment, CATPMIG_Alignment::Centred);
+    EXPECT_EQ(runs[0].myAlignment, CATPMISchema_Alignment::Centred);
     EXPECT_TRUE(runs[0].myParagraphEnd);
     EXPECT_EQ(runs[1].myText, "linked \u00e9"); // The x stands in for the é where a reader does not know it.
-    EXPECT_EQ(runs[1].myAlignment, CATPMIG_Alignment::Left);
+    EXPECT_EQ(runs[1].myAlignment, CATPMISchema_Alignment::Left);
     EXPECT_EQ(runs[2].mySymbol, "DIAMETER");
     EXPECT_EQ(runs[2].myFontHeight, 0.0); // An argument that is no number is ignored.
 }
@@ -303,7 +303,7 @@ TEST(CATRM_AnnotationRtfTest, EscapesAndGroupsInsideAParagraphGiveItsText)
         {"a\\u99999 b", "ab"}, // out of range: an unknown word
     };
     for (const auto& [rtf, text] : cases) {
-        const CATPMIG_TextRuns runs = CATRM_ParseAnnotationRtf("{{\\ql " + std::string(rtf) + "}}");
+        const CATPMISchema_TextRuns runs = CATRM_ParseAnnotationRtf("{{\\ql " + std::string(rtf) + "}}");
         ASSERT_EQ(runs.size(), 1u) << rtf;
         EXPECT_EQ(runs[0].myText, text) << rtf;
     }
@@ -315,7 +315,7 @@ TEST(CATRM_AnnotationRtfTest, SymbolIsTheLastWordBetweenAngleBrackets)
         {"<DIAMETER>", "DIAMETER"}, {"x<A><B_2>y", "B_2"}, {"<AB> x>", "AB"}, {"<a b>", ""}, {"<>", ""}, {">", ""},
     };
     for (const auto& [piece, symbol] : cases) {
-        const CATPMIG_TextRuns runs = CATRM_ParseAnnotationRtf("{{\\ql\\symb " + std::string(piece) + "}}");
+        const CATPMISchema_TextRuns runs = CATRM_ParseAnnotationRtf("{{\\ql\\symb " + std::string(piece) + "}}");
         ASSERT_EQ(runs.size(), 1u) << piece;
         EXPECT_EQ(runs.front().mySymbol, symbol) << piece;
         EXPECT_TRUE(runs.front().myText.empty()) << piece; // The piece after the word is its argument.

@@ -66,7 +66,7 @@ private:
         return label;
     }
 
-    static CATPMIG_LabelText RichLabel(const CATPMIG_TextRuns& runs)
+    static CATPMIG_LabelText RichLabel(const CATPMISchema_TextRuns& runs)
     {
         CATPMIG_LabelText label{0.0, CATPMIG_CopyTextRuns(runs)};
         if (!label.myLines.empty() && !label.myLines.front().empty())

@@ -83,10 +83,10 @@ void QueueLeaderLinks(const CATSchema_SpecObject& object, CATPMISchema_Annotatio
     context.Queue(std::move(resolver));
 }
 
-CATPMIG_TextRuns ReadRichText(const CATSchema_SpecObject& object, std::string_view name)
+CATPMISchema_TextRuns ReadRichText(const CATSchema_SpecObject& object, std::string_view name)
 {
     CATSchema_SharedString text;
-    return CATRM_GetSpecString(object, name, text) ? CATRM_ParseAnnotationRtf(text.View()) : CATPMIG_TextRuns();
+    return CATRM_GetSpecString(object, name, text) ? CATRM_ParseAnnotationRtf(text.View()) : CATPMISchema_TextRuns();
 }
 
 //! The strings of the label objects, when there are exactly \a count of them, and the height of their style.

@@ -152,13 +152,13 @@ private:
     std::size_t myPosition = 0;
 };
 
-std::optional<CATPMIG_Alignment> AlignmentOf(std::string_view word)
+std::optional<CATPMISchema_Alignment> AlignmentOf(std::string_view word)
 {
-    constexpr std::array<std::pair<std::string_view, CATPMIG_Alignment>, 4> Words{{
-        {"ql", CATPMIG_Alignment::Left},
-        {"qr", CATPMIG_Alignment::Right},
-        {"qj", CATPMIG_Alignment::Justified},
-        {"qc", CATPMIG_Alignment::Centred},
+    constexpr std::array<std::pair<std::string_view, CATPMISchema_Alignment>, 4> Words{{
+        {"ql", CATPMISchema_Alignment::Left},
+        {"qr", CATPMISchema_Alignment::Right},
+        {"qj", CATPMISchema_Alignment::Justified},
+        {"qc", CATPMISchema_Alignment::Centred},
     }};
     for (const auto& [name, alignment] : Words) {
         if (name == word)
@@ -202,7 +202,7 @@ class RtfParser
 public:
     explicit RtfParser(std::string_view text) : myScanner(text) {}
 
-    CATPMIG_TextRuns Parse()
+    CATPMISchema_TextRuns Parse()
     {
         std::optional<Token> first = Next();
         if (first && first->myKind == TokenKind::Open)
@@ -248,9 +248,9 @@ private:
         }
     }
 
-    void ParseRun(CATPMIG_Alignment alignment, int depth)
+    void ParseRun(CATPMISchema_Alignment alignment, int depth)
     {
-        CATPMIG_TextRun run;
+        CATPMISchema_TextRun run;
         run.myAlignment = alignment;
         for (std::optional<Token> token = Next(); token && token->myKind != TokenKind::Close; token = Next()) {
             if (token->myKind == TokenKind::Text)
@@ -265,7 +265,7 @@ private:
 
     //! A group inside a paragraph, whose opening brace is read: one that sets an alignment starts a paragraph of its
     //! own, as at the top; the text of any other is the paragraph's, as in "{\\ql a {\\b b} c}".
-    void ParseGroupInRun(CATPMIG_TextRun& run, int depth)
+    void ParseGroupInRun(CATPMISchema_TextRun& run, int depth)
     {
         if (depth > MaxDepth)
             return SkipGroup();
@@ -289,10 +289,10 @@ private:
     }
 
     //! Text after the end of a paragraph starts the next one, in the same style.
-    void AddText(const std::string& text, CATPMIG_TextRun& run)
+    void AddText(const std::string& text, CATPMISchema_TextRun& run)
     {
         if (run.myParagraphEnd) {
-            CATPMIG_TextRun next = run;
+            CATPMISchema_TextRun next = run;
             next.myText.clear();
             next.mySymbol.clear();
             next.myParagraphEnd = false;
@@ -301,14 +301,14 @@ private:
         run.myText += text;
     }
 
-    void EndRun(CATPMIG_TextRun run)
+    void EndRun(CATPMISchema_TextRun run)
     {
         if (run.myParagraphEnd && !run.myText.empty() && run.myText.back() == '\r')
             run.myText.pop_back();
         myRuns.push_back(std::move(run));
     }
 
-    void ReadWord(const Token& word, CATPMIG_TextRun& run)
+    void ReadWord(const Token& word, CATPMISchema_TextRun& run)
     {
         if (word.myText == "fs") {
             if (const auto height = NumberOf(word.myArgument))
@@ -331,12 +331,12 @@ private:
 
     RtfScanner myScanner;
     std::optional<Token> myPending; //!< Read ahead and not used.
-    CATPMIG_TextRuns myRuns;
+    CATPMISchema_TextRuns myRuns;
 };
 
 } // namespace
 
-CATPMIG_TextRuns CATRM_ParseAnnotationRtf(std::string_view text)
+CATPMISchema_TextRuns CATRM_ParseAnnotationRtf(std::string_view text)
 {
     return RtfParser(text).Parse();
 }
