@@ -54,6 +54,19 @@ double DoubleOr(const CATSchema_SpecObject& object, std::string_view name, doubl
     return value;
 }
 
+int IntOr(const CATSchema_SpecObject& object, std::string_view name, int value)
+{
+    CATRM_GetSpecInt(object, name, value);
+    return value;
+}
+
+//! The first of a list of doubles; 0 when there is none.
+double FirstOf(const CATSchema_SpecObject& object, std::string_view name)
+{
+    std::vector<double> values;
+    return CATRM_GetSpecDoubleList(object, name, values) && !values.empty() ? values.front() : 0.0;
+}
+
 void ReadAnchorCode(const CATSchema_SpecObject& object, CATPMISchema_AnnotationEntity& entity)
 {
     int code = 1;
@@ -241,6 +254,14 @@ void CATRM_ReadPMIEntity(const CATSchema_SpecObject& object, CATPMISchema_Roughn
                          CATRM_PMIReadContext& context)
 {
     CATRM_ReadPMIEntity(object, static_cast<CATPMISchema_AnnotationEntity&>(entity), context);
+}
+
+void CATRM_ReadPMIEntity(const CATSchema_SpecObject& object, CATPMISchema_Leader& leader, CATRM_PMIReadContext&)
+{
+    leader.myTargetPoint = {FirstOf(object, Names::LeaderTargetX), FirstOf(object, Names::LeaderTargetY)};
+    leader.myAttachCode = static_cast<std::uint32_t>(IntOr(object, Names::LeaderAttach, 1));
+    leader.myEndSymbol = IntOr(object, Names::LeaderEndSymbol, 0);
+    leader.myStartMarker = static_cast<std::uint32_t>(IntOr(object, Names::LeaderStartMarker, 0));
 }
 
 } // namespace tovan::internal
