@@ -299,13 +299,34 @@ TEST(CATRM_AnnotationRtfTest, EscapesAndGroupsInsideAParagraphGiveItsText)
         {"\\u-3971?", "\uf07d"},            // signed, as RTF writes units over 32767
         {"\\u8364\\'80 net", "\u20ac net"}, // the fallback may be an escaped byte
         {"\\'e9t\\'e9 \\'80", "\u00e9t\u00e9 \u20ac"},
-        {"\\'8d\\'zz", "'zz"}, // a byte that stands for nothing, and no hexadecimal
-        {"a\\u99999 b", "ab"}, // out of range: an unknown word
+        {"\\'8d\\'zz", "'zz"},                   // a byte that stands for nothing, and no hexadecimal
+        {"a\\u99999 b", "ab"},                   // out of range: an unknown word
+        {"\\u-10179?\\u-8434?", "\U0001f70e"},   // one character, as the two halves of a surrogate pair
+        {"\\u-10179?\\u233?x", "\ufffd\u00e9x"}, // half a pair
     };
     for (const auto& [rtf, text] : cases) {
         const CATPMISchema_TextRuns runs = CATRM_ParseAnnotationRtf("{{\\ql " + std::string(rtf) + "}}");
         ASSERT_EQ(runs.size(), 1u) << rtf;
         EXPECT_EQ(runs[0].myText, text) << rtf;
+    }
+}
+
+TEST(CATRM_AnnotationRtfTest, ParagraphsComeOutInTheOrderOfTheirText)
+{
+    using enum CATPMISchema_Alignment;
+    using Run = std::tuple<std::string, std::string, CATPMISchema_Alignment, bool>; // text, symbol, alignment, paragraph end
+    const std::pair<std::string_view, std::vector<Run>> cases[] = {
+        {"{{\\ql A {\\qr B} C}}", {{"A ", "", Left, false}, {"B", "", Right, false}, {" C", "", Left, false}}},
+        {"{{\\ql {\\qr B}}}", {{"B", "", Right, false}}},
+        {"{{\\qc ABC\\par\r\n}{\\ql D\\par\rE}}",
+         {{"ABC", "", Centred, true}, {"D", "", Left, true}, {"E", "", Left, false}}},
+        {"{{\\ql\\symb {\\f2 <DIAMETER>}}}", {{"", "DIAMETER", Left, false}}},
+    };
+    for (const auto& [rtf, expected] : cases) {
+        std::vector<Run> runs;
+        for (const CATPMISchema_TextRun& run : CATRM_ParseAnnotationRtf(rtf))
+            runs.emplace_back(run.myText, run.mySymbol, run.myAlignment, run.myParagraphEnd);
+        EXPECT_EQ(runs, expected) << rtf;
     }
 }
 
