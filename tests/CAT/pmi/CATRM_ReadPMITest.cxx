@@ -1,10 +1,12 @@
 #include "pmi/entities/CATPMISchema_Entities.hxx"
 #include "pmi/graphics/CATPMIG_AnnotationConverter.hxx"
 #include "pmi/reading/CATRM_AnnotationRtf.hxx"
+#include "pmi/reading/CATRM_PMIReaders.hxx"
 #include "pmi/reading/CATRM_ReadPMI.hxx"
+#include "support/LogCapture.hxx"
 #include "support/PMIFixture.hxx"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace tovan::internal {
 namespace {
@@ -152,6 +154,49 @@ TEST(CATRM_ReadPMITest, ViewThatListsItselfHoldsAnEmptyHandle)
     ASSERT_EQ(content.myViews.size(), 1u);
     ASSERT_EQ(content.myViews.front()->myLinkedEntities.size(), 1u);
     EXPECT_FALSE(content.myViews.front()->myLinkedEntities.front());
+}
+
+TEST(CATRM_ReadPMITest, ViewsAndCapturesListOneAnotherUnlessTheyFormACycle)
+{
+    const test::LogCapture log;
+    PMIFixture fixture;
+    const PMIFixture::Object& text = fixture.AddDrawing(10, "DrwText");
+    const PMIFixture::Object& inner = AddView(fixture, 20, {&text});
+    const PMIFixture::Object& outer = AddView(fixture, 30, {&inner, &text});
+    PMIFixture::Object& firstSet = fixture.AddDrawing(41, "DrwDressUp");
+    PMIFixture::Object& first = fixture.AddDrawing(40, "View");
+    PMIFixture::Links(first, "DrwDressUp", {&firstSet});
+    PMIFixture::Links(firstSet, "DrwTextList", {&AddView(fixture, 50, {&first})});
+    PMIFixture::Object& counterpart = fixture.AddMain(100, "CATTPSView");
+    PMIFixture::Pair(counterpart, outer);
+    PMIFixture::Early(fixture.AddMain(101, "CATTPSCapture"), "Shown").myFirstLinks = {
+        CATSchema_SpecObjectLink{&counterpart}};
+
+    const CATBase_PMIData content = Read(fixture);
+    const auto listOf = [&](std::uint32_t identifier) {
+        std::vector<std::uint32_t> listed;
+        for (const CATPMISchema_Handle& entity :
+             CATRM_FindPMIEntity<CATPMISchema_View>(content, identifier)->myLinkedEntities)
+            listed.push_back(entity ? entity->myId : 0);
+        return listed;
+    };
+    EXPECT_EQ(listOf(30), (std::vector<std::uint32_t>{20, 10}));
+    EXPECT_EQ(listOf(40), std::vector<std::uint32_t>{50});
+    EXPECT_EQ(listOf(50), std::vector<std::uint32_t>{0}); // The link that closes the cycle.
+    ASSERT_EQ(content.myCaptures.size(), 1u);
+    ASSERT_EQ(content.myCaptures.front()->myLinkedEntities.size(), 1u);
+    EXPECT_EQ(content.myCaptures.front()->myLinkedEntities.front()->myId, 30u);
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("Left out 1 links of views or captures")));
+
+    // A chain of views that list the next is cut where it would nest too deep for a walk through them.
+    PMIFixture chain;
+    const PMIFixture::Object* next = &chain.AddDrawing(1, "DrwText");
+    for (std::uint32_t identifier = 1000; identifier > 10; identifier -= 2)
+        next = &AddView(chain, identifier, {next});
+    std::size_t cuts = 0;
+    for (const auto& view : Read(chain).myViews)
+        cuts += static_cast<std::size_t>(std::ranges::count(view->myLinkedEntities, nullptr));
+    EXPECT_EQ(cuts, 7u);
 }
 
 TEST(CATRM_ReadPMITest, AnnotationLayersComeFromTheObjectAndItsCounterpart)
@@ -314,7 +359,8 @@ TEST(CATRM_AnnotationRtfTest, EscapesAndGroupsInsideAParagraphGiveItsText)
 TEST(CATRM_AnnotationRtfTest, ParagraphsComeOutInTheOrderOfTheirText)
 {
     using enum CATPMISchema_Alignment;
-    using Run = std::tuple<std::string, std::string, CATPMISchema_Alignment, bool>; // text, symbol, alignment, paragraph end
+    using Run =
+        std::tuple<std::string, std::string, CATPMISchema_Alignment, bool>; // text, symbol, alignment, paragraph end
     const std::pair<std::string_view, std::vector<Run>> cases[] = {
         {"{{\\ql A {\\qr B} C}}", {{"A ", "", Left, false}, {"B", "", Right, false}, {" C", "", Left, false}}},
         {"{{\\ql {\\qr B}}}", {{"B", "", Right, false}}},

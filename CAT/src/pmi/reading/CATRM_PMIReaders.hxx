@@ -24,8 +24,7 @@ void CATRM_ReadPMIEntity(const CATSchema_SpecObject&, CATPMISchema_Leader&, CATR
 void CATRM_ReadPMIEntity(const CATSchema_SpecObject&, CATPMISchema_View&, CATRM_PMIReadContext&);
 void CATRM_ReadPMIEntity(const CATSchema_SpecObject&, CATPMISchema_Capture&, CATRM_PMIReadContext&);
 
-//! Fills the linked entities of a view or capture: an empty handle where an identifier names no entity, and also
-//! where it names a view or a capture, which could otherwise list themselves without end.
+//! Fills the linked entities of a view or capture: an empty handle where an identifier names no entity.
 class CATRM_PMILinkedEntitiesResolver final : public CATRM_BasePMILinkResolver
 {
 public:
@@ -36,6 +35,10 @@ public:
 private:
     std::vector<CATPMISchema_Handle>& myTarget;
 };
+
+//! Views and captures may list views and captures: a link that would close a cycle of such lists, or nest them more
+//! than a few levels deep, becomes an empty handle, with a log line. Runs once every link is resolved.
+void CATRM_RefuseListCycles(CATBase_PMIData& content);
 
 //! The entity of that identifier when it is a \a Kind; otherwise null.
 template <typename Kind>

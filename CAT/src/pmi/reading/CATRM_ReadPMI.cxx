@@ -2,6 +2,7 @@
 
 #include "pmi/reading/CATRM_PMIDrivers.hxx"
 #include "pmi/reading/CATRM_PMINames.hxx"
+#include "pmi/reading/CATRM_PMIReaders.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
 
@@ -103,6 +104,7 @@ void CATRM_ReadPMIViewsAndCaptures(const CATSchema_SpecObjects& mainObjects,
     ReadEntities(pending, context);
     for (const auto& resolver : context.myResolvers)
         resolver->Resolve(content);
+    CATRM_RefuseListCycles(content);
     content.myTypeDefinitionKey = FindStandardName(drawingObjects);
 }
 

@@ -60,13 +60,8 @@ void QueueCaptureLinks(const CATSchema_SpecObject& object, CATPMISchema_Capture&
 void CATRM_PMILinkedEntitiesResolver::Resolve(const CATBase_PMIData& content)
 {
     myTarget.reserve(myIdentifiers.size());
-    for (const std::uint32_t identifier : myIdentifiers) {
-        CATPMISchema_Handle entity = CATRM_FindPMIEntity<CATPMISchema_Entity>(content, identifier);
-        if (dynamic_cast<const CATPMISchema_View*>(entity.get()) ||
-            dynamic_cast<const CATPMISchema_Capture*>(entity.get()))
-            entity.reset();
-        myTarget.push_back(std::move(entity));
-    }
+    for (const std::uint32_t identifier : myIdentifiers)
+        myTarget.push_back(CATRM_FindPMIEntity<CATPMISchema_Entity>(content, identifier));
 }
 
 void CATRM_ReadPMIEntity(const CATSchema_SpecObject& object, CATPMISchema_Capture& capture,
