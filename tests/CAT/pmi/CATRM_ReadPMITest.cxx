@@ -1,11 +1,13 @@
 #include "pmi/entities/CATPMISchema_Entities.hxx"
 #include "pmi/graphics/CATPMIG_AnnotationConverter.hxx"
 #include "pmi/reading/CATRM_AnnotationRtf.hxx"
+#include "pmi/reading/CATRM_PMIFailures.hxx"
 #include "pmi/reading/CATRM_PMIReaders.hxx"
 #include "pmi/reading/CATRM_ReadPMI.hxx"
 #include "support/LogCapture.hxx"
 #include "support/PMIFixture.hxx"
 
+#include <Standard_ConstructionError.hxx>
 #include <gmock/gmock.h>
 
 namespace tovan::internal {
@@ -238,6 +240,48 @@ TEST(CATRM_ReadPMITest, AnnotationLayersComeFromTheObjectAndItsCounterpart)
     EXPECT_TRUE(lone.myName.empty());
     EXPECT_EQ(lone.myPosition.Y(), 2.0);
     EXPECT_EQ(lone.myAnchorCode, 3u);
+}
+
+TEST(CATRM_ReadPMITest, ValuesOfAnotherTypeCostTheirAnnotation)
+{
+    const test::LogCapture log;
+    PMIFixture fixture;
+    PMIFixture::Object& literal = fixture.AddStringLiteral(30, "A");
+    dynamic_cast<CATSchema_SpecLiteral&>(literal).myValue = CATSchema_SpecValue{5};
+    PMIFixture::Object& label = fixture.AddDrawing(31, "DrwSubText");
+    PMIFixture::Links(label, "TextString", {&literal});
+    PMIFixture::Object& datum = fixture.AddDrawing(10, "DrwDatumFeature");
+    PMIFixture::Links(datum, "SubtextList", {&label});
+    const PMIFixture::Object& facing = fixture.AddDrawing(11, "DrwText");
+    const PMIFixture::Object& kept = fixture.AddDrawing(12, "DrwText");
+    AddView(fixture, 20, {&datum, &facing, &kept});
+    PMIFixture::Object& counterpart = fixture.AddMain(100, "CATTPSText");
+    PMIFixture::Pair(counterpart, facing);
+    counterpart.myNamedValues.push_back({CATSchema_SharedString("TPSDisplayParallelOnScreen"), {1}});
+
+    const CATBase_PMIData content = Read(fixture);
+    EXPECT_FALSE(content.myEntities.contains(10));
+    EXPECT_FALSE(content.myEntities.contains(11));
+    ASSERT_EQ(content.myViews.size(), 1u);
+    const auto& listed = content.myViews.front()->myLinkedEntities;
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_FALSE(listed[0] || listed[1]);
+    EXPECT_EQ(listed[2]->myId, 12u);
+    EXPECT_THAT(
+        log.Lines(),
+        testing::ElementsAre("Failed to read the annotation 10 due to: The label of a datum is no string",
+                             "Failed to read the annotation 11 due to: Whether a text faces the camera is no bool"));
+}
+
+TEST(CATRM_ReadPMITest, FailuresOfTheLibrariesCostOnlyTheirPieceOfWork)
+{
+    using Failure = std::optional<std::string>;
+    EXPECT_EQ(CATRM_FailureOf([] {}), std::nullopt);
+    EXPECT_EQ(CATRM_FailureOf([] { throw std::runtime_error("damaged"); }), Failure("damaged"));
+    EXPECT_EQ(CATRM_FailureOf([] { throw std::bad_alloc(); }), Failure("std::bad_alloc"));
+    EXPECT_EQ(CATRM_FailureOf([] { throw Standard_ConstructionError("gp_Dir() - input vector has zero norm"); }),
+              Failure("Standard_ConstructionError: gp_Dir() - input vector has zero norm"));
+    EXPECT_THROW(CATRM_FailureOf([] { throw 1; }), int);
 }
 
 TEST(CATRM_ReadPMITest, DimensionGroupsAndTolerancesAreRead)

@@ -1,3 +1,4 @@
+#include "CATBase/CATBase_Exception.hxx"
 #include "pmi/reading/CATRM_AnnotationRtf.hxx"
 #include "pmi/reading/CATRM_PMINames.hxx"
 #include "pmi/reading/CATRM_PMIReaders.hxx"
@@ -110,11 +111,13 @@ void ReadLabels(const CATSchema_SpecObject& object, std::size_t count, std::vect
         return;
     labels.reserve(count);
     for (const CATSchema_SpecObject* labelObject : labelObjects) {
-        const auto* literal =
-            dynamic_cast<const CATSchema_SpecLiteral*>(CATRM_FindLinkedObject(*labelObject, Names::LabelValue));
+        const CATSchema_SpecObject* value = CATRM_FindLinkedObject(*labelObject, Names::LabelValue);
+        if (!value)
+            return;
+        const auto* literal = dynamic_cast<const CATSchema_SpecLiteral*>(value);
         const auto* label = literal ? literal->myValue.As<CATSchema_SharedString>() : nullptr;
         if (!label)
-            return;
+            CATRM_ThrowInvalidSource("The label of a datum is no string");
         labels.emplace_back(label->View());
     }
     if (const CATSchema_SpecObject* style = CATRM_FindLinkedObject(object, Names::LabelStyle))
@@ -214,9 +217,12 @@ void CATRM_ReadPMIEntity(const CATSchema_SpecObject& object, CATPMISchema_Text& 
             entity.myIsShown = false;
     }
     if (const CATSchema_SpecObject* counterpart = context.FindCounterpart(object)) {
-        const CATSchema_SpecValue* facing = CATRM_FindNamedValue(*counterpart, Names::FacesCamera);
-        if (const bool* value = facing ? facing->As<bool>() : nullptr)
+        if (const CATSchema_SpecValue* facing = CATRM_FindNamedValue(*counterpart, Names::FacesCamera)) {
+            const bool* value = facing->As<bool>();
+            if (!value)
+                CATRM_ThrowInvalidSource("Whether a text faces the camera is no bool");
             entity.myFacesCamera = *value;
+        }
     }
     // Documents hold two gaps or none.
     if (std::vector<double> gaps; CATRM_GetSpecDoubleList(object, Names::LeaderGaps, gaps) && gaps.size() >= 2) {

@@ -4,7 +4,8 @@
 #include "pmi/reading/CATRM_PMIReadContext.hxx"
 
 // The readers of each kind of annotation entity. A reader of a kind first reads what the kind shares with its base.
-// A missing attribute, or one that holds another type, leaves the member as the entity was made.
+// A missing attribute, or one that holds another type, leaves the member as the entity was made; but a datum's label
+// that is no string, or a text's camera-facing value that is no bool, fails the read of that annotation.
 
 namespace tovan::internal {
 
