@@ -276,6 +276,37 @@ TEST(CATPMIG_ConvertText, HiddenTextDrawsOnlyItsLeaders)
     EXPECT_FALSE(record.GraphicalElement()->myPolylines.empty());
 }
 
+TEST(CATPMIG_ConvertText, LeaderKneesLieOnTheUnderline)
+{
+    AnnotationFixture fixture;
+    auto context = fixture.Context();
+    CATPMISchema_Text text;
+    text.myText = Runs("note");
+    text.myLeftGap = 2.0;
+    text.myRightGap = 3.0;
+    auto leader = Base_MakeHandle<CATPMISchema_Leader>();
+    leader->myEndSymbol = 0;
+    text.myLeaders.push_back(leader);
+    for (const auto& [attachCode, target, gap] :
+         {std::tuple{1u, gp_XY(-20.0, -20.0), -2.0}, std::tuple{2u, gp_XY(40.0, 20.0), 3.0}}) {
+        SCOPED_TRACE(attachCode);
+        leader->myAttachCode = attachCode;
+        leader->myTargetPoint = target;
+        const ModelData_PMIData record = CATPMIG_ConvertText(text, *fixture.view, context);
+        const auto& polylines = record.GraphicalElement()->myPolylines;
+        ASSERT_EQ(polylines.size(), 3u); // underline, knee, leader
+        const auto& underline = polylines[0].myPoints;
+        const auto& knee = polylines[1].myPoints;
+        ASSERT_EQ(underline.size(), 2u);
+        ASSERT_EQ(knee.size(), 2u);
+        const gp_Pnt& end = attachCode == 1 ? underline[0] : underline[1];
+        EXPECT_EQ(underline[0].Y(), underline[1].Y());
+        EXPECT_TRUE(knee[0].IsEqual(end, 1e-12));
+        EXPECT_TRUE(knee[1].IsEqual(end.Translated(gp_Vec(gap, 0.0, 0.0)), 1e-12));
+        EXPECT_TRUE(polylines[2].myPoints.back().IsEqual(knee[1], 1e-12)); // The leader goes on from the knee.
+    }
+}
+
 TEST(CATPMIG_ConvertText, TextFacingTheCameraTakesThePlaneOfTheLastCaptureThatShowsIt)
 {
     AnnotationFixture fixture;
