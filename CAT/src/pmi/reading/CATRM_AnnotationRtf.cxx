@@ -284,11 +284,7 @@ private:
     //! Reads a group whose opening brace is read, up to and with its closing brace.
     void ParseGroup(int depth)
     {
-        if (depth > MaxDepth) {
-            SkipGroup();
-            return;
-        }
-        std::optional<Token> token = Next();
+        std::optional<Token> token = FirstTokenOf(depth);
         if (!token)
             return;
         if (token->myKind == TokenKind::Word) {
@@ -304,6 +300,16 @@ private:
                 ParseGroup(depth + 1);
             token = Next();
         }
+    }
+
+    //! The first token of a group whose opening brace is read; none when the text ends, or when the group lies too
+    //! deep, which is then passed over.
+    std::optional<Token> FirstTokenOf(int depth)
+    {
+        if (depth <= MaxDepth)
+            return Next();
+        SkipGroup();
+        return std::nullopt;
     }
 
     //! Passes over the rest of a group whose opening brace is read, and answers the text that it held at any depth.
@@ -347,11 +353,7 @@ private:
     //! own, as at the top; the text of any other is the paragraph's, as in "{\\ql a {\\b b} c}".
     void ParseGroupInRun(OpenRun& open, int depth)
     {
-        if (depth > MaxDepth) {
-            SkipGroup();
-            return;
-        }
-        std::optional<Token> token = Next();
+        std::optional<Token> token = FirstTokenOf(depth);
         if (!token)
             return;
         if (token->myKind == TokenKind::Word && AlignmentOf(token->myText)) {
