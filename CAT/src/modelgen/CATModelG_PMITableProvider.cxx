@@ -6,10 +6,10 @@ namespace tovan::internal {
 namespace {
 
 //! Keeps the part alive until the table is first read.
-class CATPMIG_PMITableProvider final : public ModelData_PMITable::Provider
+class CATModelG_PMITableProvider final : public ModelData_PMITable::Provider
 {
 public:
-    explicit CATPMIG_PMITableProvider(std::shared_ptr<const CATBase_PartModel> part) : myPart(std::move(part)) {}
+    explicit CATModelG_PMITableProvider(std::shared_ptr<const CATBase_PartModel> part) : myPart(std::move(part)) {}
 
     void Provide(ModelData_PMITable& table) override { CATPMIG_FillPMITable(myPart->myPMIData, table); }
 
@@ -24,7 +24,7 @@ boost::intrusive_ptr<ModelData_PMITable> CATModelG_MakePMITable(const std::share
     if (part->myPMIData.myViews.empty())
         return nullptr;
     auto table = Base_MakeHandle<ModelData_PMITable>();
-    table->AddProvider(std::make_shared<CATPMIG_PMITableProvider>(part));
+    table->AddProvider(std::make_shared<CATModelG_PMITableProvider>(part));
     return table;
 }
 

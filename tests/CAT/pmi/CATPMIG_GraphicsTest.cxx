@@ -118,11 +118,11 @@ TEST(CATPMIG_Drawing, NamesAnchorsAndMarkup)
     EXPECT_EQ(CATPMIG_FindSymbolTag("position"), 0);
 }
 
-CATPMIG_TextRuns Paragraphs(const std::vector<std::string>& texts, CATPMIG_Alignment alignment)
+CATPMISchema_TextRuns Paragraphs(const std::vector<std::string>& texts, CATPMISchema_Alignment alignment)
 {
-    CATPMIG_TextRuns runs;
+    CATPMISchema_TextRuns runs;
     for (const std::string& text : texts) {
-        CATPMIG_TextRun run;
+        CATPMISchema_TextRun run;
         run.myText = text;
         run.myAlignment = alignment;
         run.myParagraphEnd = true;
@@ -136,7 +136,7 @@ TEST(CATPMIG_Drawing, LaysTextBlocksOut)
     const CATPMIG_PMITableData data;
     const CATPMIG_DrawStyle style{&data, 2.0, 1.0};
     BasePMIG_GraphicsContainer centred;
-    CATPMIG_MakeTextBlock(Paragraphs({"a", "abc"}, CATPMIG_Alignment::Centred), style, centred);
+    CATPMIG_MakeTextBlock(Paragraphs({"a", "abc"}, CATPMISchema_Alignment::Centred), style, centred);
     ASSERT_EQ(centred.Texts().size(), 2u);
     const double width = [](const std::string& text) {
         return BasePMIG_TextHelper::SimpleTextLength(text, 2.0);
@@ -145,12 +145,12 @@ TEST(CATPMIG_Drawing, LaysTextBlocksOut)
                 1e-12);
 
     BasePMIG_GraphicsContainer three;
-    CATPMIG_MakeTextBlock(Paragraphs({"a", "", "c"}, CATPMIG_Alignment::Left), style, three);
+    CATPMIG_MakeTextBlock(Paragraphs({"a", "", "c"}, CATPMISchema_Alignment::Left), style, three);
     ASSERT_EQ(three.Texts().size(), 2u);
     const double step = 2.0 + 0.4 * 2.0;
     EXPECT_NEAR(three.Texts()[0].myOrigin.Y() - three.Texts()[1].myOrigin.Y(), 2.0 * step, 1e-12);
 
-    CATPMIG_TextRuns framed = Paragraphs({"F"}, CATPMIG_Alignment::Left);
+    CATPMISchema_TextRuns framed = Paragraphs({"F"}, CATPMISchema_Alignment::Left);
     framed.front().myFramed = true;
     BasePMIG_GraphicsContainer box;
     CATPMIG_MakeTextBlock(framed, style, box);
@@ -218,7 +218,7 @@ TEST(CATPMIG_LeaderGen, ToleranceLeaderKeepsOutOfTheFrame)
     EXPECT_FALSE(other.IsEmpty());
 }
 
-CATPMIG_TextRuns Runs(const std::string& text, double height = 2.0)
+CATPMISchema_TextRuns Runs(const std::string& text, double height = 2.0)
 {
     return CATPMIG_MakeTextRuns(text, height);
 }
@@ -274,6 +274,37 @@ TEST(CATPMIG_ConvertText, HiddenTextDrawsOnlyItsLeaders)
     ASSERT_FALSE(record.IsEmpty());
     EXPECT_TRUE(record.GraphicalElement()->myTexts.empty());
     EXPECT_FALSE(record.GraphicalElement()->myPolylines.empty());
+}
+
+TEST(CATPMIG_ConvertText, LeaderKneesLieOnTheUnderline)
+{
+    AnnotationFixture fixture;
+    auto context = fixture.Context();
+    CATPMISchema_Text text;
+    text.myText = Runs("note");
+    text.myLeftGap = 2.0;
+    text.myRightGap = 3.0;
+    auto leader = Base_MakeHandle<CATPMISchema_Leader>();
+    leader->myEndSymbol = 0;
+    text.myLeaders.push_back(leader);
+    for (const auto& [attachCode, target, gap] :
+         {std::tuple{1u, gp_XY(-20.0, -20.0), -2.0}, std::tuple{2u, gp_XY(40.0, 20.0), 3.0}}) {
+        SCOPED_TRACE(attachCode);
+        leader->myAttachCode = attachCode;
+        leader->myTargetPoint = target;
+        const ModelData_PMIData record = CATPMIG_ConvertText(text, *fixture.view, context);
+        const auto& polylines = record.GraphicalElement()->myPolylines;
+        ASSERT_EQ(polylines.size(), 3u); // underline, knee, leader
+        const auto& underline = polylines[0].myPoints;
+        const auto& knee = polylines[1].myPoints;
+        ASSERT_EQ(underline.size(), 2u);
+        ASSERT_EQ(knee.size(), 2u);
+        const gp_Pnt& end = attachCode == 1 ? underline[0] : underline[1];
+        EXPECT_EQ(underline[0].Y(), underline[1].Y());
+        EXPECT_TRUE(knee[0].IsEqual(end, 1e-12));
+        EXPECT_TRUE(knee[1].IsEqual(end.Translated(gp_Vec(gap, 0.0, 0.0)), 1e-12));
+        EXPECT_TRUE(polylines[2].myPoints.back().IsEqual(knee[1], 1e-12)); // The leader goes on from the knee.
+    }
 }
 
 TEST(CATPMIG_ConvertText, TextFacingTheCameraTakesThePlaneOfTheLastCaptureThatShowsIt)

@@ -32,7 +32,7 @@ DrawingContents Collect(const CATBase_PMIData& content)
             if (const auto* text = dynamic_cast<const CATPMISchema_Text*>(entity.get())) {
                 ++found.myCounts["text"];
                 // A text of empty paragraphs and no leader draws nothing.
-                if (std::ranges::none_of(text->myText, &CATPMIG_TextRun::HasContent) && text->myLeaders.empty())
+                if (std::ranges::none_of(text->myText, &CATPMISchema_TextRun::HasContent) && text->myLeaders.empty())
                     continue;
             } else if (const auto* dimension = dynamic_cast<const CATPMISchema_Dimension*>(entity.get())) {
                 ++found.myCounts["dimension"];

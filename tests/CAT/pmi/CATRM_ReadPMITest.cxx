@@ -1,10 +1,14 @@
 #include "pmi/entities/CATPMISchema_Entities.hxx"
 #include "pmi/graphics/CATPMIG_AnnotationConverter.hxx"
 #include "pmi/reading/CATRM_AnnotationRtf.hxx"
+#include "pmi/reading/CATRM_PMIFailures.hxx"
+#include "pmi/reading/CATRM_PMIReaders.hxx"
 #include "pmi/reading/CATRM_ReadPMI.hxx"
+#include "support/LogCapture.hxx"
 #include "support/PMIFixture.hxx"
 
-#include <gtest/gtest.h>
+#include <Standard_ConstructionError.hxx>
+#include <gmock/gmock.h>
 
 namespace tovan::internal {
 namespace {
@@ -154,6 +158,49 @@ TEST(CATRM_ReadPMITest, ViewThatListsItselfHoldsAnEmptyHandle)
     EXPECT_FALSE(content.myViews.front()->myLinkedEntities.front());
 }
 
+TEST(CATRM_ReadPMITest, ViewsAndCapturesListOneAnotherUnlessTheyFormACycle)
+{
+    const test::LogCapture log;
+    PMIFixture fixture;
+    const PMIFixture::Object& text = fixture.AddDrawing(10, "DrwText");
+    const PMIFixture::Object& inner = AddView(fixture, 20, {&text});
+    const PMIFixture::Object& outer = AddView(fixture, 30, {&inner, &text});
+    PMIFixture::Object& firstSet = fixture.AddDrawing(41, "DrwDressUp");
+    PMIFixture::Object& first = fixture.AddDrawing(40, "View");
+    PMIFixture::Links(first, "DrwDressUp", {&firstSet});
+    PMIFixture::Links(firstSet, "DrwTextList", {&AddView(fixture, 50, {&first})});
+    PMIFixture::Object& counterpart = fixture.AddMain(100, "CATTPSView");
+    PMIFixture::Pair(counterpart, outer);
+    PMIFixture::Early(fixture.AddMain(101, "CATTPSCapture"), "Shown").myFirstLinks = {
+        CATSchema_SpecObjectLink{&counterpart}};
+
+    const CATBase_PMIData content = Read(fixture);
+    const auto listOf = [&](std::uint32_t identifier) {
+        std::vector<std::uint32_t> listed;
+        for (const CATPMISchema_Handle& entity :
+             CATRM_FindPMIEntity<CATPMISchema_View>(content, identifier)->myLinkedEntities)
+            listed.push_back(entity ? entity->myId : 0);
+        return listed;
+    };
+    EXPECT_EQ(listOf(30), (std::vector<std::uint32_t>{20, 10}));
+    EXPECT_EQ(listOf(40), std::vector<std::uint32_t>{50});
+    EXPECT_EQ(listOf(50), std::vector<std::uint32_t>{0}); // The link that closes the cycle.
+    ASSERT_EQ(content.myCaptures.size(), 1u);
+    ASSERT_EQ(content.myCaptures.front()->myLinkedEntities.size(), 1u);
+    EXPECT_EQ(content.myCaptures.front()->myLinkedEntities.front()->myId, 30u);
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("Left out 1 links of views or captures")));
+
+    // A chain of views that list the next is cut where it would nest too deep for a walk through them.
+    PMIFixture chain;
+    const PMIFixture::Object* next = &chain.AddDrawing(1, "DrwText");
+    for (std::uint32_t identifier = 1000; identifier > 10; identifier -= 2)
+        next = &AddView(chain, identifier, {next});
+    std::size_t cuts = 0;
+    for (const auto& view : Read(chain).myViews)
+        cuts += static_cast<std::size_t>(std::ranges::count(view->myLinkedEntities, nullptr));
+    EXPECT_EQ(cuts, 7u);
+}
+
 TEST(CATRM_ReadPMITest, AnnotationLayersComeFromTheObjectAndItsCounterpart)
 {
     PMIFixture fixture;
@@ -193,6 +240,48 @@ TEST(CATRM_ReadPMITest, AnnotationLayersComeFromTheObjectAndItsCounterpart)
     EXPECT_TRUE(lone.myName.empty());
     EXPECT_EQ(lone.myPosition.Y(), 2.0);
     EXPECT_EQ(lone.myAnchorCode, 3u);
+}
+
+TEST(CATRM_ReadPMITest, ValuesOfAnotherTypeCostTheirAnnotation)
+{
+    const test::LogCapture log;
+    PMIFixture fixture;
+    PMIFixture::Object& literal = fixture.AddStringLiteral(30, "A");
+    dynamic_cast<CATSchema_SpecLiteral&>(literal).myValue = CATSchema_SpecValue{5};
+    PMIFixture::Object& label = fixture.AddDrawing(31, "DrwSubText");
+    PMIFixture::Links(label, "TextString", {&literal});
+    PMIFixture::Object& datum = fixture.AddDrawing(10, "DrwDatumFeature");
+    PMIFixture::Links(datum, "SubtextList", {&label});
+    const PMIFixture::Object& facing = fixture.AddDrawing(11, "DrwText");
+    const PMIFixture::Object& kept = fixture.AddDrawing(12, "DrwText");
+    AddView(fixture, 20, {&datum, &facing, &kept});
+    PMIFixture::Object& counterpart = fixture.AddMain(100, "CATTPSText");
+    PMIFixture::Pair(counterpart, facing);
+    counterpart.myNamedValues.push_back({CATSchema_SharedString("TPSDisplayParallelOnScreen"), {1}});
+
+    const CATBase_PMIData content = Read(fixture);
+    EXPECT_FALSE(content.myEntities.contains(10));
+    EXPECT_FALSE(content.myEntities.contains(11));
+    ASSERT_EQ(content.myViews.size(), 1u);
+    const auto& listed = content.myViews.front()->myLinkedEntities;
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_FALSE(listed[0] || listed[1]);
+    EXPECT_EQ(listed[2]->myId, 12u);
+    EXPECT_THAT(
+        log.Lines(),
+        testing::ElementsAre("Failed to read the annotation 10 due to: The label of a datum is no string",
+                             "Failed to read the annotation 11 due to: Whether a text faces the camera is no bool"));
+}
+
+TEST(CATRM_ReadPMITest, FailuresOfTheLibrariesCostOnlyTheirPieceOfWork)
+{
+    using Failure = std::optional<std::string>;
+    EXPECT_EQ(CATRM_FailureOf([] {}), std::nullopt);
+    EXPECT_EQ(CATRM_FailureOf([] { throw std::runtime_error("damaged"); }), Failure("damaged"));
+    EXPECT_EQ(CATRM_FailureOf([] { throw std::bad_alloc(); }), Failure("std::bad_alloc"));
+    EXPECT_EQ(CATRM_FailureOf([] { throw Standard_ConstructionError("gp_Dir() - input vector has zero norm"); }),
+              Failure("Standard_ConstructionError: gp_Dir() - input vector has zero norm"));
+    EXPECT_THROW(CATRM_FailureOf([] { throw 1; }), int);
 }
 
 TEST(CATRM_ReadPMITest, DimensionGroupsAndTolerancesAreRead)
@@ -277,17 +366,17 @@ TEST(CATRM_ReadPMITest, ToleranceAndViewAreRead)
 
 TEST(CATRM_AnnotationRtfTest, ReadsRunsAtAnyDepth)
 {
-    const CATPMIG_TextRuns runs = CATRM_ParseAnnotationRtf(
+    const CATPMISchema_TextRuns runs = CATRM_ParseAnnotationRtf(
         "{{\\fonttbl{\\f1 A;}}{\\colortbl\\red0;}{\\qc\\fs3500\\expnd-2 a\\\\b\\{c\\par}"
         "{\\field{\\*\\dsindex1}{\\fldrslt {\\ql\\fs2500 linked \\u233 x}}}{\\qr\\fsabc\\symb <DIAMETER>}}");
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].myText, "a\\b{c");
     EXPECT_EQ(runs[0].myFontHeight, 3.5);
     EXPECT_EQ(runs[0].myExpansion, -2.0);
-    EXPECT_EQ(runs[0].myAlignment, CATPMIG_Alignment::Centred);
+    EXPECT_EQ(runs[0].myAlignment, CATPMISchema_Alignment::Centred);
     EXPECT_TRUE(runs[0].myParagraphEnd);
     EXPECT_EQ(runs[1].myText, "linked \u00e9"); // The x stands in for the é where a reader does not know it.
-    EXPECT_EQ(runs[1].myAlignment, CATPMIG_Alignment::Left);
+    EXPECT_EQ(runs[1].myAlignment, CATPMISchema_Alignment::Left);
     EXPECT_EQ(runs[2].mySymbol, "DIAMETER");
     EXPECT_EQ(runs[2].myFontHeight, 0.0); // An argument that is no number is ignored.
 }
@@ -299,13 +388,35 @@ TEST(CATRM_AnnotationRtfTest, EscapesAndGroupsInsideAParagraphGiveItsText)
         {"\\u-3971?", "\uf07d"},            // signed, as RTF writes units over 32767
         {"\\u8364\\'80 net", "\u20ac net"}, // the fallback may be an escaped byte
         {"\\'e9t\\'e9 \\'80", "\u00e9t\u00e9 \u20ac"},
-        {"\\'8d\\'zz", "'zz"}, // a byte that stands for nothing, and no hexadecimal
-        {"a\\u99999 b", "ab"}, // out of range: an unknown word
+        {"\\'8d\\'zz", "'zz"},                   // a byte that stands for nothing, and no hexadecimal
+        {"a\\u99999 b", "ab"},                   // out of range: an unknown word
+        {"\\u-10179?\\u-8434?", "\U0001f70e"},   // one character, as the two halves of a surrogate pair
+        {"\\u-10179?\\u233?x", "\ufffd\u00e9x"}, // half a pair
     };
     for (const auto& [rtf, text] : cases) {
-        const CATPMIG_TextRuns runs = CATRM_ParseAnnotationRtf("{{\\ql " + std::string(rtf) + "}}");
+        const CATPMISchema_TextRuns runs = CATRM_ParseAnnotationRtf("{{\\ql " + std::string(rtf) + "}}");
         ASSERT_EQ(runs.size(), 1u) << rtf;
         EXPECT_EQ(runs[0].myText, text) << rtf;
+    }
+}
+
+TEST(CATRM_AnnotationRtfTest, ParagraphsComeOutInTheOrderOfTheirText)
+{
+    using enum CATPMISchema_Alignment;
+    using Run =
+        std::tuple<std::string, std::string, CATPMISchema_Alignment, bool>; // text, symbol, alignment, paragraph end
+    const std::pair<std::string_view, std::vector<Run>> cases[] = {
+        {"{{\\ql A {\\qr B} C}}", {{"A ", "", Left, false}, {"B", "", Right, false}, {" C", "", Left, false}}},
+        {"{{\\ql {\\qr B}}}", {{"B", "", Right, false}}},
+        {"{{\\qc ABC\\par\r\n}{\\ql D\\par\rE}}",
+         {{"ABC", "", Centred, true}, {"D", "", Left, true}, {"E", "", Left, false}}},
+        {"{{\\ql\\symb {\\f2 <DIAMETER>}}}", {{"", "DIAMETER", Left, false}}},
+    };
+    for (const auto& [rtf, expected] : cases) {
+        std::vector<Run> runs;
+        for (const CATPMISchema_TextRun& run : CATRM_ParseAnnotationRtf(rtf))
+            runs.emplace_back(run.myText, run.mySymbol, run.myAlignment, run.myParagraphEnd);
+        EXPECT_EQ(runs, expected) << rtf;
     }
 }
 
@@ -315,7 +426,7 @@ TEST(CATRM_AnnotationRtfTest, SymbolIsTheLastWordBetweenAngleBrackets)
         {"<DIAMETER>", "DIAMETER"}, {"x<A><B_2>y", "B_2"}, {"<AB> x>", "AB"}, {"<a b>", ""}, {"<>", ""}, {">", ""},
     };
     for (const auto& [piece, symbol] : cases) {
-        const CATPMIG_TextRuns runs = CATRM_ParseAnnotationRtf("{{\\ql\\symb " + std::string(piece) + "}}");
+        const CATPMISchema_TextRuns runs = CATRM_ParseAnnotationRtf("{{\\ql\\symb " + std::string(piece) + "}}");
         ASSERT_EQ(runs.size(), 1u) << piece;
         EXPECT_EQ(runs.front().mySymbol, symbol) << piece;
         EXPECT_TRUE(runs.front().myText.empty()) << piece; // The piece after the word is its argument.

@@ -41,8 +41,8 @@ protected:
     std::vector<ModelData_PolyVertexSet> Convert(const Bytes& records, bool inheritsAppearance = false)
     {
         ModelData_PolyRepresentation target;
-        CATModelG_ConvertTessellation(*ReadRecords(records), {myBodyNames, myAppearances, inheritsAppearance}, target,
-                                      {});
+        CATModelG_ConvertTessellation(*ReadRecords(records),
+                                      {myBodyNames, myAppearances, inheritsAppearance, myCopyBudget}, target, {});
         return target.Shapes();
     }
 
@@ -74,6 +74,7 @@ protected:
 
     std::unordered_map<std::uint64_t, std::string> myBodyNames;
     ModelData_AppearanceRepository myAppearances;
+    std::size_t myCopyBudget = CATModelG_MaxCopiedBytes;
 };
 
 TEST_F(MeshConverterTest, CutsFacesIntoTrianglesOverPointsOfTheirOwn)
@@ -172,6 +173,10 @@ TEST_F(MeshConverterTest, PlacesMeshesByTheMatricesOfPlainBagsAndKeepsThemFacing
          {{1, 0, 0}, {3, 0, 0}, {1, 2, 0}},
          {0, 0, 1}},
         {"scaled axes", Placement({3, 0, 0}, {0, 3, 0}, {0, 0, 3}, {}), {{0, 0, 0}, {3, 0, 0}, {0, 3, 0}}, {0, 0, 1}},
+        {"mirror and scale factor",
+         Placement({-1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {}, 2),
+         {{0, 0, 0}, {-2, 0, 0}, {0, 2, 0}},
+         {0, 0, 1}},
     };
     for (const PlacementCase& placement : cases) {
         SCOPED_TRACE(placement.myName);
@@ -243,6 +248,21 @@ TEST_F(MeshConverterTest, ConvertsASharedMeshOnceAndPlacesItWhereverItIsMet)
                             IsAt({0, 21, 0}), IsAt({0, 0, 0}), IsAt({1, 0, 0}), IsAt({0, 1, 0})));
     EXPECT_THAT(shapes[0].myFaceSet.myTriangles,
                 ElementsAre(Triangle{0, 1, 2}, Triangle{3, 5, 4}, Triangle{6, 7, 8})); // The mirrored copy turns.
+}
+
+TEST_F(MeshConverterTest, KeepsTheFirstPlacementOfEveryRecordOnceCopiesHaveSpentTheirBudget)
+{
+    const LogCapture log;
+    myBodyNames = {{5, "Pad"}};
+    myCopyBudget = 1;
+    TessellationWriter writer;
+    writer.Bag(4).Shared(0).Mesh(Triangle012(Red, 5)).Shared(0).Shared(1).Mesh(Triangle012(Blue)).Shared(1);
+
+    EXPECT_THAT(Convert(writer),
+                ElementsAre(testing::AllOf(Field(&ModelData_PolyVertexSet::myName, Base_UTF16String("Pad")),
+                                           HasTriangleCount(1)),
+                            testing::AllOf(HasColor(Blue), HasTriangleCount(1))));
+    EXPECT_THAT(log.Lines(), ElementsAre(testing::HasSubstr("repeated too often")));
 }
 
 TEST_F(MeshConverterTest, MakesTheFirstCylinderOfARecordAClosedPrism)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CATBase/CATBase_PMIEntityVisitor.hxx"
-#include "pmi/entities/CATPMIG_TextRun.hxx"
+#include "pmi/entities/CATPMISchema_TextRun.hxx"
 #include "schema/CATSchema_SpecValue.hxx"
 
 #include <tovan/base/Base_HandledObject.hxx>
@@ -88,7 +88,7 @@ class CATPMISchema_DatumFeatureDft final : public CATPMISchema_DatumFeature
 public:
     void Accept(CATBase_PMIEntityVisitor& visitor) const override;
 
-    CATPMIG_TextRuns myLabelText;
+    CATPMISchema_TextRuns myLabelText;
 };
 
 class CATPMISchema_Text final : public CATPMISchema_AnnotationEntity
@@ -96,7 +96,7 @@ class CATPMISchema_Text final : public CATPMISchema_AnnotationEntity
 public:
     void Accept(CATBase_PMIEntityVisitor& visitor) const override;
 
-    CATPMIG_TextRuns myText;
+    CATPMISchema_TextRuns myText;
     double myLeftGap = 0.0;  //!< The knee of the leaders that leave the text on its left.
     double myRightGap = 0.0; //!< The same on its right.
     bool myFacesCamera = false;
@@ -126,7 +126,7 @@ class CATPMISchema_DatumTargetDft final : public CATPMISchema_DatumTarget
 public:
     void Accept(CATBase_PMIEntityVisitor& visitor) const override;
 
-    CATPMIG_TextRuns myLabelText;
+    CATPMISchema_TextRuns myLabelText;
 };
 
 //! A geometric tolerance: a feature control frame with texts around it.
@@ -136,10 +136,10 @@ public:
     void Accept(CATBase_PMIEntityVisitor& visitor) const override;
 
     std::vector<std::int32_t> myCharacteristicCodes; //!< One for each row of the frame.
-    std::vector<CATPMIG_TextRuns> myCompartments;
-    CATPMIG_TextRuns myTextAbove;
-    CATPMIG_TextRuns myTextBelow;
-    CATPMIG_TextRuns myTextRight;
+    std::vector<CATPMISchema_TextRuns> myCompartments;
+    CATPMISchema_TextRuns myTextAbove;
+    CATPMISchema_TextRuns myTextBelow;
+    CATPMISchema_TextRuns myTextRight;
     std::unordered_map<std::int32_t, double> myKneeLengths; //!< By the attach code of the leaders.
 };
 

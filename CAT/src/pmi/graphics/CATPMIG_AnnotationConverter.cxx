@@ -1,6 +1,7 @@
 #include "pmi/graphics/CATPMIG_AnnotationConverter.hxx"
 
 #include "pmi/graphics/CATPMIG_AnnotationGraphics.hxx"
+#include "pmi/reading/CATRM_PMIFailures.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
 
@@ -66,7 +67,7 @@ private:
         return label;
     }
 
-    static CATPMIG_LabelText RichLabel(const CATPMIG_TextRuns& runs)
+    static CATPMIG_LabelText RichLabel(const CATPMISchema_TextRuns& runs)
     {
         CATPMIG_LabelText label{0.0, CATPMIG_CopyTextRuns(runs)};
         if (!label.myLines.empty() && !label.myLines.front().empty())
@@ -102,14 +103,16 @@ CATPMIG_PMITableData MakeDisplayData(const CATBase_PMIData& content)
 ModelData_PMIData Convert(const CATPMISchema_Entity& entity, const CATPMISchema_View& view,
                           CATPMIG_ConverterContext& context)
 {
-    try {
+    ModelData_PMIData record;
+    const auto failure = CATRM_FailureOf([&] {
         AnnotationConverter converter(context, view);
         entity.Accept(converter);
-        return converter.myResult;
-    } catch (const std::exception& error) {
-        Base_LogError("Failed to draw the annotation " + std::to_string(entity.myId) + " due to: " + error.what());
-        return {};
-    }
+        record = std::move(converter.myResult);
+    });
+    if (!failure)
+        return record;
+    Base_LogError("Failed to draw the annotation " + std::to_string(entity.myId) + " due to: " + *failure);
+    return {};
 }
 
 } // namespace

@@ -107,12 +107,12 @@ void AddToExtent(const ModelData_Box2d& box, double& left, double& right)
     right = std::max(right, box.Right());
 }
 
-BasePMIG_Position LinePosition(CATPMIG_Alignment alignment)
+BasePMIG_Position LinePosition(CATPMISchema_Alignment alignment)
 {
     switch (alignment) {
-    case CATPMIG_Alignment::Right:
+    case CATPMISchema_Alignment::Right:
         return BasePMIG_Position::TopRight;
-    case CATPMIG_Alignment::Centred:
+    case CATPMISchema_Alignment::Centred:
         return BasePMIG_Position::TopMiddle;
     default:
         return BasePMIG_Position::TopLeft;
@@ -189,20 +189,20 @@ ModelData_PMIData CATPMIG_MakePMIData(const BasePMIG_GraphicsContainer& containe
     return data;
 }
 
-CATPMIG_TextRuns CATPMIG_MakeTextRuns(const std::string& text, double height)
+CATPMISchema_TextRuns CATPMIG_MakeTextRuns(const std::string& text, double height)
 {
-    CATPMIG_TextRun run;
+    CATPMISchema_TextRun run;
     run.myText = text;
     run.myFontHeight = height;
-    run.myAlignment = CATPMIG_Alignment::Left;
+    run.myAlignment = CATPMISchema_Alignment::Left;
     return {run};
 }
 
-CATPMIG_TextLines CATPMIG_CopyTextRuns(const CATPMIG_TextRuns& runs)
+CATPMIG_TextLines CATPMIG_CopyTextRuns(const CATPMISchema_TextRuns& runs)
 {
     CATPMIG_TextLines lines;
-    CATPMIG_TextRuns line;
-    for (const CATPMIG_TextRun& run : runs) {
+    CATPMISchema_TextRuns line;
+    for (const CATPMISchema_TextRun& run : runs) {
         line.push_back(run);
         if (run.myParagraphEnd)
             lines.push_back(std::exchange(line, {}));
@@ -212,7 +212,7 @@ CATPMIG_TextLines CATPMIG_CopyTextRuns(const CATPMIG_TextRuns& runs)
     return lines;
 }
 
-void CATPMIG_MakeTextBlock(const CATPMIG_TextRuns& runs, const CATPMIG_DrawStyle& style,
+void CATPMIG_MakeTextBlock(const CATPMISchema_TextRuns& runs, const CATPMIG_DrawStyle& style,
                            BasePMIG_GraphicsContainer& target)
 {
     if (runs.empty())
@@ -221,7 +221,7 @@ void CATPMIG_MakeTextBlock(const CATPMIG_TextRuns& runs, const CATPMIG_DrawStyle
     const double letters = BasePMIG_TextHelper::AdaptToOCCFontHeight(height);
     std::vector<BasePMIG_GraphicsContainer> lines(1, BasePMIG_GraphicsContainer(target.Plane()));
     ModelData_Point2d cursor(0.0, 0.0);
-    for (const CATPMIG_TextRun& run : runs) {
+    for (const CATPMISchema_TextRun& run : runs) {
         BasePMIG_GraphicsContainer& line = lines.back();
         if (!run.mySymbol.empty()) {
             cursor.SetX(line.AddSymbolTextAligned(CATPMIG_FindSymbolTag(run.mySymbol), cursor, letters).Right());
@@ -289,10 +289,10 @@ std::vector<BasePMIG_ParsedText> CATPMIG_SplitMarkup(std::string_view markup)
     return cells;
 }
 
-std::vector<BasePMIG_ParsedText> CATPMIG_TagsToSymbolCodes(const CATPMIG_TextRuns& runs)
+std::vector<BasePMIG_ParsedText> CATPMIG_TagsToSymbolCodes(const CATPMISchema_TextRuns& runs)
 {
     std::vector<BasePMIG_ParsedText> cells;
-    for (const CATPMIG_TextRun& run : runs) {
+    for (const CATPMISchema_TextRun& run : runs) {
         if (!run.mySymbol.empty())
             cells.push_back({{}, CATPMIG_FindSymbolTag(run.mySymbol), true});
         else if (!run.myText.empty())

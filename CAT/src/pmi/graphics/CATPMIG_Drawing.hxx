@@ -29,7 +29,7 @@ struct CATPMIG_DrawStyle
 };
 
 //! The lines of a text, top to bottom, each a list of runs.
-using CATPMIG_TextLines = std::vector<CATPMIG_TextRuns>;
+using CATPMIG_TextLines = std::vector<CATPMISchema_TextRuns>;
 
 //! The plane of the view, moved along its normal by the annotation's offset.
 ModelData_Plane CATPMIG_MakeAnnotationPlane(const CATPMISchema_DrawingEntity& entity, const CATPMISchema_View& view);
@@ -42,20 +42,20 @@ ModelData_PMIData CATPMIG_MakePMIData(const BasePMIG_GraphicsContainer& containe
                                       const CATPMISchema_Entity& entity, CATPMIG_ConverterContext& context);
 
 //! A line of one plain run.
-CATPMIG_TextRuns CATPMIG_MakeTextRuns(const std::string& text, double height);
+CATPMISchema_TextRuns CATPMIG_MakeTextRuns(const std::string& text, double height);
 
 //! The runs split into lines after each run that ends a paragraph.
-CATPMIG_TextLines CATPMIG_CopyTextRuns(const CATPMIG_TextRuns& runs);
+CATPMIG_TextLines CATPMIG_CopyTextRuns(const CATPMISchema_TextRuns& runs);
 
 //! Lays the runs out into \a target, lines from the top down, aligned as the first run says.
-void CATPMIG_MakeTextBlock(const CATPMIG_TextRuns& runs, const CATPMIG_DrawStyle& style,
+void CATPMIG_MakeTextBlock(const CATPMISchema_TextRuns& runs, const CATPMIG_DrawStyle& style,
                            BasePMIG_GraphicsContainer& target);
 
 //! The symbols of the tags ("<DIAMETER>") of \a markup; a markup without tags is one text cell.
 std::vector<BasePMIG_ParsedText> CATPMIG_SplitMarkup(std::string_view markup);
 
 //! A cell for each run that has a symbol or a text.
-std::vector<BasePMIG_ParsedText> CATPMIG_TagsToSymbolCodes(const CATPMIG_TextRuns& runs);
+std::vector<BasePMIG_ParsedText> CATPMIG_TagsToSymbolCodes(const CATPMISchema_TextRuns& runs);
 
 //! The symbol code of a tag, 0 for one that is not known.
 int CATPMIG_FindSymbolTag(std::string_view tag);

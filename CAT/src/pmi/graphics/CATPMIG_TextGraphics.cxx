@@ -19,19 +19,19 @@ int CharacteristicSymbol(int characteristic)
                : 0;
 }
 
-double FirstHeight(const CATPMIG_TextRuns& runs)
+double FirstHeight(const CATPMISchema_TextRuns& runs)
 {
     return runs.empty() ? 0.0 : runs.front().myFontHeight;
 }
 
-bool HasContent(const CATPMIG_TextRuns& runs)
+bool HasContent(const CATPMISchema_TextRuns& runs)
 {
-    return std::ranges::any_of(runs, &CATPMIG_TextRun::HasContent);
+    return std::ranges::any_of(runs, &CATPMISchema_TextRun::HasContent);
 }
 
-bool HasDigit(const CATPMIG_TextRuns& runs)
+bool HasDigit(const CATPMISchema_TextRuns& runs)
 {
-    return std::ranges::any_of(runs, [](const CATPMIG_TextRun& run) {
+    return std::ranges::any_of(runs, [](const CATPMISchema_TextRun& run) {
         return run.mySymbol.empty() && run.myText.find_first_of("0123456789") != std::string::npos;
     });
 }
@@ -65,7 +65,7 @@ std::optional<ModelData_Plane> CameraPlane(const CATPMIG_ConverterContext& conte
     return plane;
 }
 
-void AddToleranceText(const CATPMIG_TextRuns& runs, const CATPMIG_DrawStyle& style,
+void AddToleranceText(const CATPMISchema_TextRuns& runs, const CATPMIG_DrawStyle& style,
                       const BasePMIG_PositionPoint& placement, BasePMIG_GraphicsContainer& container,
                       std::vector<ModelData_Box2d>& avoided)
 {
@@ -87,7 +87,7 @@ void FillToleranceFrame(const CATPMISchema_Tolerance& tolerance, BasePMIG_FrameG
         frame.AppendFrameToRow(row, {0, {{{}, CharacteristicSymbol(tolerance.myCharacteristicCodes[row]), true}}});
     std::size_t row = 0;
     for (std::size_t i = 0; i < tolerance.myCompartments.size(); ++i) {
-        const CATPMIG_TextRuns& compartment = tolerance.myCompartments[i];
+        const CATPMISchema_TextRuns& compartment = tolerance.myCompartments[i];
         if (!HasContent(compartment))
             continue;
         // A value after the first compartment opens the next row.

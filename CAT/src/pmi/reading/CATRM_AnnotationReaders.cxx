@@ -1,3 +1,4 @@
+#include "CATBase/CATBase_Exception.hxx"
 #include "pmi/reading/CATRM_AnnotationRtf.hxx"
 #include "pmi/reading/CATRM_PMINames.hxx"
 #include "pmi/reading/CATRM_PMIReaders.hxx"
@@ -54,6 +55,19 @@ double DoubleOr(const CATSchema_SpecObject& object, std::string_view name, doubl
     return value;
 }
 
+int IntOr(const CATSchema_SpecObject& object, std::string_view name, int value)
+{
+    CATRM_GetSpecInt(object, name, value);
+    return value;
+}
+
+//! The first of a list of doubles; 0 when there is none.
+double FirstOf(const CATSchema_SpecObject& object, std::string_view name)
+{
+    std::vector<double> values;
+    return CATRM_GetSpecDoubleList(object, name, values) && !values.empty() ? values.front() : 0.0;
+}
+
 void ReadAnchorCode(const CATSchema_SpecObject& object, CATPMISchema_AnnotationEntity& entity)
 {
     int code = 1;
@@ -83,10 +97,10 @@ void QueueLeaderLinks(const CATSchema_SpecObject& object, CATPMISchema_Annotatio
     context.Queue(std::move(resolver));
 }
 
-CATPMIG_TextRuns ReadRichText(const CATSchema_SpecObject& object, std::string_view name)
+CATPMISchema_TextRuns ReadRichText(const CATSchema_SpecObject& object, std::string_view name)
 {
     CATSchema_SharedString text;
-    return CATRM_GetSpecString(object, name, text) ? CATRM_ParseAnnotationRtf(text.View()) : CATPMIG_TextRuns();
+    return CATRM_GetSpecString(object, name, text) ? CATRM_ParseAnnotationRtf(text.View()) : CATPMISchema_TextRuns();
 }
 
 //! The strings of the label objects, when there are exactly \a count of them, and the height of their style.
@@ -97,11 +111,13 @@ void ReadLabels(const CATSchema_SpecObject& object, std::size_t count, std::vect
         return;
     labels.reserve(count);
     for (const CATSchema_SpecObject* labelObject : labelObjects) {
-        const auto* literal =
-            dynamic_cast<const CATSchema_SpecLiteral*>(CATRM_FindLinkedObject(*labelObject, Names::LabelValue));
+        const CATSchema_SpecObject* value = CATRM_FindLinkedObject(*labelObject, Names::LabelValue);
+        if (!value)
+            return;
+        const auto* literal = dynamic_cast<const CATSchema_SpecLiteral*>(value);
         const auto* label = literal ? literal->myValue.As<CATSchema_SharedString>() : nullptr;
         if (!label)
-            return;
+            CATRM_ThrowInvalidSource("The label of a datum is no string");
         labels.emplace_back(label->View());
     }
     if (const CATSchema_SpecObject* style = CATRM_FindLinkedObject(object, Names::LabelStyle))
@@ -201,9 +217,12 @@ void CATRM_ReadPMIEntity(const CATSchema_SpecObject& object, CATPMISchema_Text& 
             entity.myIsShown = false;
     }
     if (const CATSchema_SpecObject* counterpart = context.FindCounterpart(object)) {
-        const CATSchema_SpecValue* facing = CATRM_FindNamedValue(*counterpart, Names::FacesCamera);
-        if (const bool* value = facing ? facing->As<bool>() : nullptr)
+        if (const CATSchema_SpecValue* facing = CATRM_FindNamedValue(*counterpart, Names::FacesCamera)) {
+            const bool* value = facing->As<bool>();
+            if (!value)
+                CATRM_ThrowInvalidSource("Whether a text faces the camera is no bool");
             entity.myFacesCamera = *value;
+        }
     }
     // Documents hold two gaps or none.
     if (std::vector<double> gaps; CATRM_GetSpecDoubleList(object, Names::LeaderGaps, gaps) && gaps.size() >= 2) {
@@ -241,6 +260,14 @@ void CATRM_ReadPMIEntity(const CATSchema_SpecObject& object, CATPMISchema_Roughn
                          CATRM_PMIReadContext& context)
 {
     CATRM_ReadPMIEntity(object, static_cast<CATPMISchema_AnnotationEntity&>(entity), context);
+}
+
+void CATRM_ReadPMIEntity(const CATSchema_SpecObject& object, CATPMISchema_Leader& leader, CATRM_PMIReadContext&)
+{
+    leader.myTargetPoint = {FirstOf(object, Names::LeaderTargetX), FirstOf(object, Names::LeaderTargetY)};
+    leader.myAttachCode = static_cast<std::uint32_t>(IntOr(object, Names::LeaderAttach, 1));
+    leader.myEndSymbol = IntOr(object, Names::LeaderEndSymbol, 0);
+    leader.myStartMarker = static_cast<std::uint32_t>(IntOr(object, Names::LeaderStartMarker, 0));
 }
 
 } // namespace tovan::internal

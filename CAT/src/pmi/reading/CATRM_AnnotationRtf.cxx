@@ -28,6 +28,10 @@ constexpr std::array<char16_t, 32> Windows1252{0x20AC, 0,      0x201A, 0x0192, 0
                                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+//! The halves of a surrogate pair, each a range of UTF-16 units.
+constexpr std::pair<char16_t, char16_t> HighSurrogates{0xD800, 0xDBFF};
+constexpr std::pair<char16_t, char16_t> LowSurrogates{0xDC00, 0xDFFF};
+
 std::string UTF8Of(char16_t unit)
 {
     return Base_UTF16String(std::u16string(1, unit)).ToUTF8();
@@ -84,37 +88,84 @@ private:
         return unit == 0 ? std::string() : UTF8Of(unit);
     }
 
-    //! "\\uN" is the UTF-16 unit N, written signed. The one character after it is for readers that do not know
-    //! the word, and is skipped.
-    Token UnicodeText(const std::string& argument)
+    //! The UTF-16 unit of a "\\uN", whose argument is written signed; none when it is no unit.
+    static std::optional<char16_t> UnitOf(const std::string& argument)
     {
         int unit = 0;
         const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), unit);
         if (error != std::errc() || end == argument.data() || unit < -0x8000 || unit > 0xFFFF)
-            return Token{TokenKind::Word, "u", argument};
+            return std::nullopt;
+        return static_cast<char16_t>(unit < 0 ? unit + 0x10000 : unit);
+    }
+
+    //! The one character after a "\\uN" is for readers that do not know the word.
+    void SkipFallback()
+    {
         if (HexByteAt(myPosition))
             myPosition += 4;
         else if (myPosition < myText.size() && myText[myPosition] != '\\' && myText[myPosition] != '{' &&
                  myText[myPosition] != '}')
             ++myPosition;
-        return Token{TokenKind::Text, UTF8Of(static_cast<char16_t>(unit < 0 ? unit + 0x10000 : unit)), {}};
+    }
+
+    //! The second half of a surrogate pair, when a "\\uN" that gives one is at the position; it is read with its
+    //! fallback. Otherwise nothing is read.
+    std::optional<char16_t> ReadLowSurrogate()
+    {
+        const std::size_t start = myPosition;
+        if (myPosition < myText.size() && myText[myPosition] == '\\') {
+            ++myPosition;
+            const Word word = ReadWordAndArgument();
+            const std::optional<char16_t> unit = word.first == "u" ? UnitOf(word.second) : std::nullopt;
+            if (unit && *unit >= LowSurrogates.first && *unit <= LowSurrogates.second) {
+                SkipFallback();
+                return unit;
+            }
+        }
+        myPosition = start;
+        return std::nullopt;
+    }
+
+    //! A character above U+FFFF is written as two "\\uN", one for each half of its surrogate pair.
+    Token UnicodeText(const std::string& argument)
+    {
+        const std::optional<char16_t> unit = UnitOf(argument);
+        if (!unit)
+            return Token{TokenKind::Word, "u", argument};
+        SkipFallback();
+        std::u16string units(1, *unit);
+        if (*unit >= HighSurrogates.first && *unit <= HighSurrogates.second) {
+            if (const std::optional<char16_t> low = ReadLowSurrogate())
+                units += *low;
+        }
+        return Token{TokenKind::Text, Base_UTF16String(std::move(units)).ToUTF8(), {}};
+    }
+
+    using Word = std::pair<std::string, std::string>;
+
+    //! The letters of a control word whose backslash is read, then its argument; the blank that ends the word
+    //! belongs to it.
+    Word ReadWordAndArgument()
+    {
+        Word word;
+        while (myPosition < myText.size() && IsLetter(myText[myPosition]))
+            word.first += myText[myPosition++];
+        if (myPosition < myText.size() && (myText[myPosition] == '-' || IsDigit(myText[myPosition])))
+            word.second += myText[myPosition++];
+        while (myPosition < myText.size() && IsDigit(myText[myPosition]))
+            word.second += myText[myPosition++];
+        if (myPosition < myText.size() && myText[myPosition] == ' ')
+            ++myPosition;
+        return word;
     }
 
     Token ReadWord()
     {
-        Token token{TokenKind::Word, {}, {}};
         ++myPosition;
-        while (myPosition < myText.size() && IsLetter(myText[myPosition]))
-            token.myText += myText[myPosition++];
-        if (myPosition < myText.size() && (myText[myPosition] == '-' || IsDigit(myText[myPosition])))
-            token.myArgument += myText[myPosition++];
-        while (myPosition < myText.size() && IsDigit(myText[myPosition]))
-            token.myArgument += myText[myPosition++];
-        if (myPosition < myText.size() && myText[myPosition] == ' ')
-            ++myPosition; // The blank that ends a control word belongs to it.
-        if (token.myText == "u")
-            return UnicodeText(token.myArgument);
-        return token;
+        auto [name, argument] = ReadWordAndArgument();
+        if (name == "u")
+            return UnicodeText(argument);
+        return Token{TokenKind::Word, std::move(name), std::move(argument)};
     }
 
     //! Up to the next brace or control word; an escaped brace or backslash is kept without its backslash, and a
@@ -152,13 +203,13 @@ private:
     std::size_t myPosition = 0;
 };
 
-std::optional<CATPMIG_Alignment> AlignmentOf(std::string_view word)
+std::optional<CATPMISchema_Alignment> AlignmentOf(std::string_view word)
 {
-    constexpr std::array<std::pair<std::string_view, CATPMIG_Alignment>, 4> Words{{
-        {"ql", CATPMIG_Alignment::Left},
-        {"qr", CATPMIG_Alignment::Right},
-        {"qj", CATPMIG_Alignment::Justified},
-        {"qc", CATPMIG_Alignment::Centred},
+    constexpr std::array<std::pair<std::string_view, CATPMISchema_Alignment>, 4> Words{{
+        {"ql", CATPMISchema_Alignment::Left},
+        {"qr", CATPMISchema_Alignment::Right},
+        {"qj", CATPMISchema_Alignment::Justified},
+        {"qc", CATPMISchema_Alignment::Centred},
     }};
     for (const auto& [name, alignment] : Words) {
         if (name == word)
@@ -197,12 +248,29 @@ std::string SymbolNameOf(const std::string& text)
     return {};
 }
 
+//! The paragraph being read, and whether it goes on from a piece that has ended.
+struct OpenRun
+{
+    CATPMISchema_TextRun myRun;
+    bool myIsContinued = false;
+};
+
+//! A line break in the text right after the end of a paragraph belongs to that end.
+std::string_view WithoutLeadingLineBreak(std::string_view text)
+{
+    if (text.starts_with('\r'))
+        text.remove_prefix(1);
+    if (text.starts_with('\n'))
+        text.remove_prefix(1);
+    return text;
+}
+
 class RtfParser
 {
 public:
     explicit RtfParser(std::string_view text) : myScanner(text) {}
 
-    CATPMIG_TextRuns Parse()
+    CATPMISchema_TextRuns Parse()
     {
         std::optional<Token> first = Next();
         if (first && first->myKind == TokenKind::Open)
@@ -216,14 +284,14 @@ private:
     //! Reads a group whose opening brace is read, up to and with its closing brace.
     void ParseGroup(int depth)
     {
-        if (depth > MaxDepth)
-            return SkipGroup();
-        std::optional<Token> token = Next();
+        std::optional<Token> token = FirstTokenOf(depth);
         if (!token)
             return;
         if (token->myKind == TokenKind::Word) {
-            if (token->myText == "fonttbl" || token->myText == "colortbl")
-                return SkipGroup();
+            if (token->myText == "fonttbl" || token->myText == "colortbl") {
+                SkipGroup();
+                return;
+            }
             if (const auto alignment = AlignmentOf(token->myText))
                 return ParseRun(*alignment, depth);
         }
@@ -234,81 +302,124 @@ private:
         }
     }
 
-    void SkipGroup()
+    //! The first token of a group whose opening brace is read; none when the text ends, or when the group lies too
+    //! deep, which is then passed over.
+    std::optional<Token> FirstTokenOf(int depth)
     {
+        if (depth <= MaxDepth)
+            return Next();
+        SkipGroup();
+        return std::nullopt;
+    }
+
+    //! Passes over the rest of a group whose opening brace is read, and answers the text that it held at any depth.
+    std::string SkipGroup()
+    {
+        std::string text;
         int depth = 1;
         while (depth > 0) {
-            const std::optional<Token> token = Next();
+            std::optional<Token> token = Next();
             if (!token)
-                return;
+                break;
             if (token->myKind == TokenKind::Open)
                 ++depth;
             else if (token->myKind == TokenKind::Close)
                 --depth;
+            else if (token->myKind == TokenKind::Text)
+                text += token->myText;
         }
+        return text;
     }
 
-    void ParseRun(CATPMIG_Alignment alignment, int depth)
+    //! The paragraphs nested in this one come out where they stand: the text before them ends a piece, and the
+    //! text after them is a piece of its own in this paragraph's style.
+    void ParseRun(CATPMISchema_Alignment alignment, int depth)
     {
-        CATPMIG_TextRun run;
-        run.myAlignment = alignment;
+        OpenRun open;
+        open.myRun.myAlignment = alignment;
         for (std::optional<Token> token = Next(); token && token->myKind != TokenKind::Close; token = Next()) {
             if (token->myKind == TokenKind::Text)
-                AddText(token->myText, run);
+                AddText(token->myText, open);
             else if (token->myKind == TokenKind::Word)
-                ReadWord(*token, run);
+                ReadWord(*token, open.myRun);
             else
-                ParseGroupInRun(run, depth + 1);
+                ParseGroupInRun(open, depth + 1);
         }
-        EndRun(std::move(run));
+        if (!open.myIsContinued || open.myRun.HasContent() || open.myRun.myParagraphEnd)
+            EndRun(std::move(open.myRun));
     }
 
     //! A group inside a paragraph, whose opening brace is read: one that sets an alignment starts a paragraph of its
     //! own, as at the top; the text of any other is the paragraph's, as in "{\\ql a {\\b b} c}".
-    void ParseGroupInRun(CATPMIG_TextRun& run, int depth)
+    void ParseGroupInRun(OpenRun& open, int depth)
     {
-        if (depth > MaxDepth)
-            return SkipGroup();
-        std::optional<Token> token = Next();
+        std::optional<Token> token = FirstTokenOf(depth);
         if (!token)
             return;
         if (token->myKind == TokenKind::Word && AlignmentOf(token->myText)) {
+            EndPiece(open);
             myPending = std::move(token);
             return ParseGroup(depth);
         }
-        if (token->myKind == TokenKind::Text && token->myText.starts_with('*'))
-            return SkipGroup(); // "{\\*\\word ...}" holds what a reader that does not know the word passes over.
+        if (token->myKind == TokenKind::Text && token->myText.starts_with('*')) {
+            SkipGroup(); // "{\\*\\word ...}" holds what a reader that does not know the word passes over.
+            return;
+        }
         for (; token && token->myKind != TokenKind::Close; token = Next()) {
             if (token->myKind == TokenKind::Text)
-                AddText(token->myText, run);
+                AddText(token->myText, open);
             else if (token->myKind == TokenKind::Word && token->myText == "par")
-                run.myParagraphEnd = true;
+                open.myRun.myParagraphEnd = true;
             else if (token->myKind == TokenKind::Open)
-                ParseGroupInRun(run, depth + 1);
+                ParseGroupInRun(open, depth + 1);
         }
     }
 
     //! Text after the end of a paragraph starts the next one, in the same style.
-    void AddText(const std::string& text, CATPMIG_TextRun& run)
+    void AddText(std::string_view text, OpenRun& open)
     {
-        if (run.myParagraphEnd) {
-            CATPMIG_TextRun next = run;
-            next.myText.clear();
-            next.mySymbol.clear();
-            next.myParagraphEnd = false;
-            EndRun(std::exchange(run, std::move(next)));
+        if (open.myRun.myParagraphEnd) {
+            text = WithoutLeadingLineBreak(text);
+            if (text.empty())
+                return;
+            EndPiece(open);
         }
-        run.myText += text;
+        open.myRun.myText += text;
     }
 
-    void EndRun(CATPMIG_TextRun run)
+    //! Ends the piece of the paragraph read so far, unless it holds nothing; the paragraph goes on in its style.
+    void EndPiece(OpenRun& open)
+    {
+        CATPMISchema_TextRun next = open.myRun;
+        next.myText.clear();
+        next.mySymbol.clear();
+        next.myParagraphEnd = false;
+        CATPMISchema_TextRun piece = std::exchange(open.myRun, std::move(next));
+        if (piece.HasContent() || piece.myParagraphEnd)
+            EndRun(std::move(piece));
+        open.myIsContinued = true;
+    }
+
+    void EndRun(CATPMISchema_TextRun run)
     {
         if (run.myParagraphEnd && !run.myText.empty() && run.myText.back() == '\r')
             run.myText.pop_back();
         myRuns.push_back(std::move(run));
     }
 
-    void ReadWord(const Token& word, CATPMIG_TextRun& run)
+    //! What follows "\\symb": a piece of text, or a group whose text is taken whole.
+    std::string ReadSymbolText()
+    {
+        std::optional<Token> next = Next();
+        if (next && next->myKind == TokenKind::Text)
+            return std::move(next->myText);
+        if (next && next->myKind == TokenKind::Open)
+            return SkipGroup();
+        myPending = std::move(next);
+        return {};
+    }
+
+    void ReadWord(const Token& word, CATPMISchema_TextRun& run)
     {
         if (word.myText == "fs") {
             if (const auto height = NumberOf(word.myArgument))
@@ -317,11 +428,7 @@ private:
             if (const auto expansion = NumberOf(word.myArgument))
                 run.myExpansion = *expansion;
         } else if (word.myText == "symb") {
-            std::optional<Token> name = Next();
-            if (name && name->myKind == TokenKind::Text)
-                run.mySymbol = SymbolNameOf(name->myText);
-            else
-                myPending = std::move(name);
+            run.mySymbol = SymbolNameOf(ReadSymbolText());
         } else if (word.myText == "chbrdr") {
             run.myFramed = true;
         } else if (word.myText == "par") {
@@ -331,12 +438,12 @@ private:
 
     RtfScanner myScanner;
     std::optional<Token> myPending; //!< Read ahead and not used.
-    CATPMIG_TextRuns myRuns;
+    CATPMISchema_TextRuns myRuns;
 };
 
 } // namespace
 
-CATPMIG_TextRuns CATRM_ParseAnnotationRtf(std::string_view text)
+CATPMISchema_TextRuns CATRM_ParseAnnotationRtf(std::string_view text)
 {
     return RtfParser(text).Parse();
 }

@@ -4,7 +4,8 @@
 #include "pmi/reading/CATRM_PMIReadContext.hxx"
 
 // The readers of each kind of annotation entity. A reader of a kind first reads what the kind shares with its base.
-// A missing attribute, or one that holds another type, leaves the member as the entity was made.
+// A missing attribute, or one that holds another type, leaves the member as the entity was made; but a datum's label
+// that is no string, or a text's camera-facing value that is no bool, fails the read of that annotation.
 
 namespace tovan::internal {
 
@@ -24,8 +25,7 @@ void CATRM_ReadPMIEntity(const CATSchema_SpecObject&, CATPMISchema_Leader&, CATR
 void CATRM_ReadPMIEntity(const CATSchema_SpecObject&, CATPMISchema_View&, CATRM_PMIReadContext&);
 void CATRM_ReadPMIEntity(const CATSchema_SpecObject&, CATPMISchema_Capture&, CATRM_PMIReadContext&);
 
-//! Fills the linked entities of a view or capture: an empty handle where an identifier names no entity, and also
-//! where it names a view or a capture, which could otherwise list themselves without end.
+//! Fills the linked entities of a view or capture: an empty handle where an identifier names no entity.
 class CATRM_PMILinkedEntitiesResolver final : public CATRM_BasePMILinkResolver
 {
 public:
@@ -36,6 +36,10 @@ public:
 private:
     std::vector<CATPMISchema_Handle>& myTarget;
 };
+
+//! Views and captures may list views and captures: a link that would close a cycle of such lists, or nest them more
+//! than a few levels deep, becomes an empty handle, with a log line. Runs once every link is resolved.
+void CATRM_RefuseListCycles(CATBase_PMIData& content);
 
 //! The entity of that identifier when it is a \a Kind; otherwise null.
 template <typename Kind>

@@ -1,7 +1,9 @@
 #include "pmi/reading/CATRM_ReadPMI.hxx"
 
 #include "pmi/reading/CATRM_PMIDrivers.hxx"
+#include "pmi/reading/CATRM_PMIFailures.hxx"
 #include "pmi/reading/CATRM_PMINames.hxx"
+#include "pmi/reading/CATRM_PMIReaders.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
 
@@ -71,11 +73,10 @@ void Forget(const CATPMISchema_Handle& entity, CATBase_PMIData& content)
 void ReadEntities(const std::vector<PendingRead>& pending, CATRM_PMIReadContext& context)
 {
     for (const PendingRead& read : pending) {
-        try {
-            read.myDriver->Read(*read.myObject, *read.myEntity, context);
-        } catch (const std::exception& error) {
+        const auto failure = CATRM_FailureOf([&] { read.myDriver->Read(*read.myObject, *read.myEntity, context); });
+        if (failure) {
             Base_LogError("Failed to read the annotation " + std::to_string(read.myEntity->myId) +
-                          " due to: " + error.what());
+                          " due to: " + *failure);
             Forget(read.myEntity, context.myContent);
         }
     }
@@ -103,6 +104,7 @@ void CATRM_ReadPMIViewsAndCaptures(const CATSchema_SpecObjects& mainObjects,
     ReadEntities(pending, context);
     for (const auto& resolver : context.myResolvers)
         resolver->Resolve(content);
+    CATRM_RefuseListCycles(content);
     content.myTypeDefinitionKey = FindStandardName(drawingObjects);
 }
 

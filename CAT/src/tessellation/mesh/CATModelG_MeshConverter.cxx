@@ -11,9 +11,6 @@
 namespace tovan::internal {
 namespace {
 
-//! A small stream can place one record very often. This bounds the memory that the copies take, and the names.
-constexpr std::size_t MaxCopiedBytes = std::size_t{512} << 20;
-
 //! A generous estimate of what one more face set takes, apart from its points, its triangles and its name.
 constexpr std::size_t FaceSetOverhead = 512;
 
@@ -39,8 +36,8 @@ std::optional<gp_Trsf> ToPlacement(const CATCGRSchema_Matrix& matrix)
     gp_Trsf placement;
     placement.SetValues(x.X(), y.X(), z.X(), origin.X(), x.Y(), y.Y(), z.Y(), origin.Y(), x.Z(), y.Z(), z.Z(),
                         origin.Z());
-    if (scale != 1.0f) // Setting it replaces the scale and the mirror that the axes hold.
-        placement.SetScaleFactor(scale);
+    if (scale != 1.0f) // It replaces the scale of the axes, but not their mirror, which a negative scale holds.
+        placement.SetScaleFactor(placement.ScaleFactor() < 0.0 ? -scale : scale);
     return placement;
 }
 
@@ -96,7 +93,7 @@ public:
     //! Adds the shapes that have no name.
     void Finish()
     {
-        if (myCopiedBytes > MaxCopiedBytes)
+        if (myCopiedBytes > myContext.myCopyBudget)
             Base_LogError("Left out meshes that are repeated too often");
         for (auto& [color, faceSets] : myPending)
             myTarget.Add({X3DExp_IndexedFaceSetMerger::Merge(std::move(faceSets)), AppearanceOf(color), {}});
@@ -119,7 +116,7 @@ private:
         const Base_ProgressScope step(myProgress, 1.0f);
         const std::string_view name = NameOf(record.myHeader);
         for (const auto& [color, faceSet] : entry->second) {
-            if (!MayCopy(name.size() * sizeof(char16_t) + (isNew ? 0 : SizeInBytes(faceSet))))
+            if (!isNew && !MayCopy(name.size() * sizeof(char16_t) + SizeInBytes(faceSet)))
                 break;
             Add(CATModelG_TransformFaceSet(faceSet, myPlacements.back()), color, name);
         }
@@ -129,7 +126,7 @@ private:
     bool MayCopy(std::size_t size)
     {
         myCopiedBytes += size;
-        return size == 0 || myCopiedBytes <= MaxCopiedBytes;
+        return myCopiedBytes <= myContext.myCopyBudget;
     }
 
     void Add(X3DGeometry3D_IndexedFaceSet faceSet, const CATModelG_MeshColor& color, std::string_view name)

@@ -24,18 +24,6 @@ gp_XYZ TripleAt(const std::vector<double>& values, std::size_t first)
     return {values[first], values[first + 1], values[first + 2]};
 }
 
-double FirstOf(const CATSchema_SpecObject& object, std::string_view name)
-{
-    std::vector<double> values;
-    return CATRM_GetSpecDoubleList(object, name, values) && !values.empty() ? values.front() : 0.0;
-}
-
-int IntOr(const CATSchema_SpecObject& object, std::string_view name, int value)
-{
-    CATRM_GetSpecInt(object, name, value);
-    return value;
-}
-
 void ReadCamera(const CATSchema_SpecObject& object, CATPMISchema_Capture& capture)
 {
     for (const auto& attribute : object.myAttributes) {
@@ -72,13 +60,8 @@ void QueueCaptureLinks(const CATSchema_SpecObject& object, CATPMISchema_Capture&
 void CATRM_PMILinkedEntitiesResolver::Resolve(const CATBase_PMIData& content)
 {
     myTarget.reserve(myIdentifiers.size());
-    for (const std::uint32_t identifier : myIdentifiers) {
-        CATPMISchema_Handle entity = CATRM_FindPMIEntity<CATPMISchema_Entity>(content, identifier);
-        if (dynamic_cast<const CATPMISchema_View*>(entity.get()) ||
-            dynamic_cast<const CATPMISchema_Capture*>(entity.get()))
-            entity.reset();
-        myTarget.push_back(std::move(entity));
-    }
+    for (const std::uint32_t identifier : myIdentifiers)
+        myTarget.push_back(CATRM_FindPMIEntity<CATPMISchema_Entity>(content, identifier));
 }
 
 void CATRM_ReadPMIEntity(const CATSchema_SpecObject& object, CATPMISchema_Capture& capture,
@@ -87,14 +70,6 @@ void CATRM_ReadPMIEntity(const CATSchema_SpecObject& object, CATPMISchema_Captur
     capture.myName = object.myHeader.mySecondName.View();
     QueueCaptureLinks(object, capture, context);
     ReadCamera(object, capture);
-}
-
-void CATRM_ReadPMIEntity(const CATSchema_SpecObject& object, CATPMISchema_Leader& leader, CATRM_PMIReadContext&)
-{
-    leader.myTargetPoint = {FirstOf(object, Names::LeaderTargetX), FirstOf(object, Names::LeaderTargetY)};
-    leader.myAttachCode = static_cast<std::uint32_t>(IntOr(object, Names::LeaderAttach, 1));
-    leader.myEndSymbol = IntOr(object, Names::LeaderEndSymbol, 0);
-    leader.myStartMarker = static_cast<std::uint32_t>(IntOr(object, Names::LeaderStartMarker, 0));
 }
 
 void CATRM_ReadPMIEntity(const CATSchema_SpecObject& object, CATPMISchema_View& view, CATRM_PMIReadContext& context)
