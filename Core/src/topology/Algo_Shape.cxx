@@ -1,3 +1,4 @@
+#include "topology/Algo_PlanarFaces.hxx"
 #include "topology/Algo_QuickCheck.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
@@ -267,7 +268,11 @@ TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBui
     BRepLib::SameParameter(shape, tolerance);
     BRepLib::UpdateTolerances(shape);
     const TopoDS_Shape outward = WithOutwardSolids(shape);
-    if (!MayBeInvalid(outward) || BRepCheck_Analyzer(outward).IsValid())
+    if (!MayBeInvalid(outward))
+        return outward;
+    const BRepCheck_Analyzer analyzer(outward);
+    if (analyzer.IsValid() ||
+        (ProjectEdgesOnRejectedPlanes(outward, analyzer, tolerance) && BRepCheck_Analyzer(outward).IsValid()))
         return outward;
     return Repaired(outward, tolerance, history);
 }

@@ -7,15 +7,19 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BSplCLib.hxx>
+#include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -288,9 +292,62 @@ TEST(Algo_ShapeFaultTest, AsksForTheRepairOfWhatTheMendingLeavesInvalid)
         const TopoDS_Shape shape = make();
         ASSERT_FALSE(BRepCheck_Analyzer(shape).IsValid());
         Handle(ShapeBuild_ReShape) history;
-        Algo_Shape::FixShape(shape, Tolerance, &history);
-        EXPECT_FALSE(history.IsNull()) << "The repair was not asked for";
+        const TopoDS_Shape fixed = Algo_Shape::FixShape(shape, Tolerance, &history);
+        // A planar face may come out sound without the repair, once its edges have the images of their curves.
+        EXPECT_TRUE(!history.IsNull() || BRepCheck_Analyzer(fixed).IsValid()) << "Left invalid without repair";
     }
+}
+
+//! A sliver of the plane z = 0 between (0, 0) and (10, 0), bounded below by two lines that meet 0.0005 below the x
+//! axis and above by the axis. The stored pcurve of the upper edge, which keeps within a tolerance of 0.01 of its
+//! line as a document's may, sags below the lower lines and crosses them.
+TopoDS_Shape MakeSliverWithCrossingPCurves()
+{
+    constexpr double Gap = 0.01;
+    const Handle(Geom_Surface) plane = new Geom_Plane(gp_Pln());
+    const BRep_Builder builder;
+    std::array<TopoDS_Vertex, 3> vertices;
+    const std::array<gp_Pnt, 3> points{{{0, 0, 0}, {5, -0.0005, 0}, {10, 0, 0}}};
+    for (std::size_t index = 0; index < vertices.size(); ++index)
+        builder.MakeVertex(vertices[index], points[index], Tolerance);
+
+    TColgp_Array1OfPnt2d sagging(1, 4);
+    sagging.SetValue(1, gp_Pnt2d(10, 0));
+    sagging.SetValue(2, gp_Pnt2d(20.0 / 3, -0.002));
+    sagging.SetValue(3, gp_Pnt2d(10.0 / 3, -0.002));
+    sagging.SetValue(4, gp_Pnt2d(0, 0));
+    TopoDS_Edge upper;
+    builder.MakeEdge(upper, new Geom_Line(points[2], gp_Dir(-1, 0, 0)), Gap);
+    builder.Range(upper, 0, 10);
+    builder.UpdateEdge(upper, new Geom2d_BezierCurve(sagging), plane, {}, Gap);
+    builder.Range(upper, plane, {}, 0, 1);
+    builder.SameRange(upper, false);
+    builder.SameParameter(upper, false);
+    builder.Add(upper, vertices[2].Oriented(TopAbs_FORWARD));
+    builder.Add(upper, vertices[0].Oriented(TopAbs_REVERSED));
+
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    builder.Add(wire, BRepBuilderAPI_MakeEdge(vertices[0], vertices[1]));
+    builder.Add(wire, BRepBuilderAPI_MakeEdge(vertices[1], vertices[2]));
+    builder.Add(wire, upper);
+    TopoDS_Face face;
+    builder.MakeFace(face, plane, Tolerance);
+    builder.Add(face, wire);
+    return face;
+}
+
+// Without the images the repair steps in, which on real slivers grows tolerances to a large share of a millimetre.
+TEST(Algo_ShapeFaultTest, GivesAPlanarSliverTheImagesOfItsCurvesInsteadOfLargerTolerances)
+{
+    const TopoDS_Shape sliver = MakeSliverWithCrossingPCurves();
+    ASSERT_FALSE(BRepCheck_Analyzer(sliver).IsValid());
+    Handle(ShapeBuild_ReShape) history;
+    const TopoDS_Shape fixed = Algo_Shape::FixShape(sliver, Tolerance, &history);
+    EXPECT_TRUE(BRepCheck_Analyzer(fixed).IsValid());
+    EXPECT_TRUE(history.IsNull()) << "The repair of invalid bodies had to step in";
+    for (TopExp_Explorer edges(fixed, TopAbs_EDGE); edges.More(); edges.Next())
+        EXPECT_LE(BRep_Tool::Tolerance(TopoDS::Edge(edges.Current())), 0.01);
 }
 
 //! A solid bounded by the square on both of its sides: a shell with the same face twice, as damaged documents give.
