@@ -6,9 +6,15 @@
 #include <BRepCheck_Shell.hxx>
 #include <BRepCheck_Solid.hxx>
 #include <BRepCheck_Wire.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box2d.hxx>
+#include <Geom2d_Line.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <NCollection_DataMap.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
@@ -16,7 +22,12 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace tovan::Algo_Shape {
 namespace {
@@ -42,27 +53,131 @@ bool KeepsToCurve(const TopoDS_Edge& edge, const TopoDS_Face& face, EdgeChecks& 
     return IsClear((*check)->StatusOnShape(face));
 }
 
-//! Whether the face's edges keep to their curves, none of its wires crosses itself, and the wires of a face with holes
-//! neither cross one another nor lie wrongly inside one another.
+//! The wire's edges in the order in which they follow one another in the face, each as the face sees it.
+std::vector<TopoDS_Edge> EdgesInOrder(const TopoDS_Wire& wire)
+{
+    std::vector<TopoDS_Edge> edges;
+    for (TopoDS_Iterator iterator(wire); iterator.More(); iterator.Next())
+        edges.push_back(TopoDS::Edge(iterator.Value()));
+    // A wire that is reversed in its face keeps its edges in their order, each of them reversed.
+    if (wire.Orientation() == TopAbs_REVERSED)
+        std::ranges::reverse(edges);
+    return edges;
+}
+
+//! The end of the edge's pcurve on the face at its start or at its end, as the edge runs; nothing without a pcurve.
+std::optional<gp_Pnt2d> EndOnFace(const TopoDS_Edge& edge, const TopoDS_Face& face, bool isStart)
+{
+    double first = 0;
+    double last = 0;
+    const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+    if (!pcurve)
+        return std::nullopt;
+    return pcurve->Value(isStart == (edge.Orientation() != TopAbs_REVERSED) ? first : last);
+}
+
+//! Whether each edge ends where the next starts, the last one too.
+bool IsChain(const std::vector<TopoDS_Edge>& edges)
+{
+    for (std::size_t index = 0; index < edges.size(); ++index) {
+        const TopoDS_Vertex end = TopExp::LastVertex(edges[index], true);
+        if (end.IsNull() || !end.IsSame(TopExp::FirstVertex(edges[(index + 1) % edges.size()], true)))
+            return false;
+    }
+    return !edges.empty();
+}
+
+//! Whether the chain passes no vertex twice and closes in (u, v) within the tolerance of its vertex. The wire checks
+//! of the full analysis, which sort the edges first, pass on such a loop, and cost more than all the rest of this
+//! check.
+bool IsSimpleLoop(const std::vector<TopoDS_Edge>& chain, const TopoDS_Face& face)
+{
+    TopTools_MapOfShape starts;
+    for (const TopoDS_Edge& edge : chain) {
+        if (!starts.Add(TopExp::FirstVertex(edge, true)))
+            return false;
+    }
+    const std::optional<gp_Pnt2d> end = EndOnFace(chain.back(), face, false);
+    const std::optional<gp_Pnt2d> start = EndOnFace(chain.front(), face, true);
+    if (!end || !start)
+        return false;
+    const GeomAdaptor_Surface surface(BRep_Tool::Surface(face));
+    const double tolerance = BRep_Tool::Tolerance(TopExp::FirstVertex(chain.front(), true));
+    return std::abs(end->X() - start->X()) <= surface.UResolution(tolerance) &&
+           std::abs(end->Y() - start->Y()) <= surface.VResolution(tolerance);
+}
+
+//! Whether the wire is closed in space and in (u, v), its edges follow one another in the face, and it does not
+//! cross itself. \a isChain tells whether its edges are in order.
+bool IsCleanWire(const TopoDS_Wire& wire, const std::vector<TopoDS_Edge>& edges, bool isChain, const TopoDS_Face& face)
+{
+    const Handle(BRepCheck_Wire) check = new BRepCheck_Wire(wire);
+    if (!IsClear(check->Status()))
+        return false;
+    if (!(isChain && IsSimpleLoop(edges, face)) &&
+        (check->Closed() != BRepCheck_NoError || check->Orientation(face) != BRepCheck_NoError ||
+         check->Closed2d(face) != BRepCheck_NoError))
+        return false;
+    TopoDS_Edge first;
+    TopoDS_Edge second;
+    return check->SelfIntersect(face, first, second) == BRepCheck_NoError;
+}
+
+//! Whether the chain runs counterclockwise round the face in (u, v), by the area of a polygon through a few points
+//! of each pcurve, as the full analysis finds it by an area too. A gap between two pcurves is a side of the polygon.
+//! A chain of little area for its size, whose polygon might turn either way, does not count as counterclockwise.
+bool IsCounterclockwise(const std::vector<TopoDS_Edge>& chain, const TopoDS_Face& face)
+{
+    constexpr int Samples = 16;
+    constexpr double LeastShare = 1e-6; //!< of the squared diagonal of the chain's box
+    std::vector<gp_XY> points;
+    for (const TopoDS_Edge& edge : chain) {
+        double first = 0;
+        double last = 0;
+        const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+        if (!pcurve)
+            return false;
+        if (edge.Orientation() == TopAbs_REVERSED)
+            std::swap(first, last);
+        const int pieces = pcurve->IsKind(STANDARD_TYPE(Geom2d_Line)) ? 1 : Samples;
+        for (int index = 0; index < pieces; ++index)
+            points.push_back(pcurve->Value(first + (last - first) * index / pieces).XY());
+    }
+    Bnd_Box2d box;
+    double twiceArea = 0;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        twiceArea += points[index].Crossed(points[(index + 1) % points.size()]);
+        box.Add(gp_Pnt2d(points[index]));
+    }
+    // A wire keeps its direction in (u, v) when its face is reversed; the one seen in the face is reversed with it.
+    if (face.Orientation() == TopAbs_REVERSED)
+        twiceArea = -twiceArea;
+    return twiceArea > 2 * LeastShare * box.SquareExtent();
+}
+
+//! Whether the face's edges keep to their curves, its wires are clean, and the wires run round the face the right
+//! way: those of a face with holes neither cross one another nor lie wrongly inside one another, and the wire of a
+//! face without holes runs counterclockwise in (u, v).
 bool HasCleanWires(const TopoDS_Face& face, EdgeChecks& checks)
 {
     int wires = 0;
+    bool isCounterclockwise = false;
     for (TopoDS_Iterator children(face); children.More(); children.Next()) {
         if (children.Value().ShapeType() != TopAbs_WIRE)
             continue;
-        ++wires;
         const TopoDS_Wire& wire = TopoDS::Wire(children.Value());
         for (TopExp_Explorer edges(wire, TopAbs_EDGE); edges.More(); edges.Next()) {
             if (!KeepsToCurve(TopoDS::Edge(edges.Current()), face, checks))
                 return false;
         }
-        TopoDS_Edge first;
-        TopoDS_Edge second;
-        const Handle(BRepCheck_Wire) check = new BRepCheck_Wire(wire);
-        if (!IsClear(check->Status()) || check->SelfIntersect(face, first, second) != BRepCheck_NoError)
+        const std::vector<TopoDS_Edge> edges = EdgesInOrder(wire);
+        const bool isChain = IsChain(edges);
+        if (!IsCleanWire(wire, edges, isChain, face))
             return false;
+        // A chain in order tells its direction at the cost of a few points; the full analysis needs them sorted.
+        isCounterclockwise = ++wires == 1 && isChain && IsCounterclockwise(edges, face);
     }
-    if (wires < 2)
+    if (wires == 0 || isCounterclockwise)
         return true;
     const Handle(BRepCheck_Face) check = new BRepCheck_Face(face);
     return IsClear(check->Status()) && check->IntersectWires() == BRepCheck_NoError &&

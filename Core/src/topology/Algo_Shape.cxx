@@ -1,3 +1,4 @@
+#include "topology/Algo_PlanarFaces.hxx"
 #include "topology/Algo_QuickCheck.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
@@ -10,6 +11,7 @@
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
 #include <Precision.hxx>
@@ -32,9 +34,11 @@ namespace {
 constexpr double LeastTolerance = 1e-7;
 constexpr double GreatestTolerance = 1.0;
 
-//! A gap in (u, v) closes with an edge of its own only if it would be this many times the vertex's tolerance at a
-//! regular point of the surface, while its image stays within that tolerance.
+//! A gap in (u, v) closes with an edge of its own only if at a regular point of the surface it would be this many
+//! times the vertex's tolerance, or this share of the size of its wire, while its image stays within that tolerance.
+//! The share closes the gaps of a tiny face at a pole, which are all small in space.
 constexpr double PoleGapFactor = 10;
+constexpr double PoleGapShare = 0.1;
 
 struct EdgeEnds
 {
@@ -57,9 +61,9 @@ std::optional<EdgeEnds> EndsOnFace(const TopoDS_Edge& edge, const TopoDS_Face& f
     return EdgeEnds{atFirst, atLast};
 }
 
-//! Whether the line between two points in (u, v) is a pole or an apex: its image stays at \a point.
-bool IsSingular(const Geom_Surface& surface, const gp_Pnt2d& from, const gp_Pnt2d& to, const gp_Pnt& point,
-                double tolerance)
+//! Whether the image of the line between two points in (u, v) stays at \a point.
+bool StaysAt(const Geom_Surface& surface, const gp_Pnt2d& from, const gp_Pnt2d& to, const gp_Pnt& point,
+             double tolerance)
 {
     constexpr int Samples = 4;
     for (int index = 0; index <= Samples; ++index) {
@@ -67,13 +71,32 @@ bool IsSingular(const Geom_Surface& surface, const gp_Pnt2d& from, const gp_Pnt2
         if (surface.Value(uv.X(), uv.Y()).Distance(point) > tolerance)
             return false;
     }
+    return true;
+}
+
+//! The length of the line between two points in (u, v) at the surface's greater speed at its middle, which is that
+//! of a regular point when the line is a pole.
+double LengthAtRegularSpeed(const Geom_Surface& surface, const gp_Pnt2d& from, const gp_Pnt2d& to)
+{
     gp_Pnt middle;
     gp_Vec alongU;
     gp_Vec alongV;
     const gp_XY uv = (from.XY() + to.XY()) / 2;
     surface.D1(uv.X(), uv.Y(), middle, alongU, alongV);
-    const double speed = std::max(alongU.Magnitude(), alongV.Magnitude());
-    return from.Distance(to) * speed > PoleGapFactor * tolerance;
+    return from.Distance(to) * std::max(alongU.Magnitude(), alongV.Magnitude());
+}
+
+//! The diagonal of the box of the points at the ends of the edges' pcurves.
+double SizeOf(const std::vector<std::optional<EdgeEnds>>& ends, const Geom_Surface& surface)
+{
+    Bnd_Box box;
+    for (const std::optional<EdgeEnds>& edgeEnds : ends) {
+        if (!edgeEnds)
+            continue;
+        for (const gp_Pnt2d& uv : {edgeEnds->myStart, edgeEnds->myEnd})
+            box.Add(surface.Value(uv.X(), uv.Y()));
+    }
+    return box.IsVoid() ? 0 : std::sqrt(box.SquareExtent());
 }
 
 TopoDS_Edge MakeDegenerateEdge(const TopoDS_Face& face, const gp_Pnt2d& from, const gp_Pnt2d& to,
@@ -90,8 +113,9 @@ TopoDS_Edge MakeDegenerateEdge(const TopoDS_Face& face, const gp_Pnt2d& from, co
     return edge;
 }
 
-//! Gives the wire an edge wherever two of its edges meet at a vertex but their pcurves end apart at a pole. The
-//! edges are in the order in which they follow one another, or against it when the wire is reversed.
+//! Gives the wire an edge wherever two of its edges meet at a vertex but their pcurves end apart at a pole, between
+//! the two, so that the edges stay in the order in which they follow one another, or against it when the wire is
+//! reversed.
 void AddDegenerateEdges(const TopoDS_Wire& wire, const TopoDS_Face& face)
 {
     std::vector<TopoDS_Edge> edges;
@@ -101,24 +125,44 @@ void AddDegenerateEdges(const TopoDS_Wire& wire, const TopoDS_Face& face)
     if (wire.Orientation() == TopAbs_REVERSED)
         std::ranges::reverse(edges);
     const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
-    std::vector<TopoDS_Edge> added;
+    std::vector<std::optional<EdgeEnds>> ends;
+    ends.reserve(edges.size());
+    for (const TopoDS_Edge& edge : edges)
+        ends.push_back(EndsOnFace(edge, face));
+    std::optional<double> size;
+    std::vector<TopoDS_Edge> ordered;
     for (std::size_t index = 0; index < edges.size(); ++index) {
-        const TopoDS_Edge& edge = edges[index];
-        const TopoDS_Edge& next = edges[(index + 1) % edges.size()];
-        const TopoDS_Vertex vertex = TopExp::LastVertex(edge, true);
-        const auto ends = EndsOnFace(edge, face);
-        const auto nextEnds = EndsOnFace(next, face);
-        if (vertex.IsNull() || !vertex.IsSame(TopExp::FirstVertex(next, true)) || !ends || !nextEnds)
+        const std::size_t nextIndex = (index + 1) % edges.size();
+        ordered.push_back(edges[index]);
+        const TopoDS_Vertex vertex = TopExp::LastVertex(edges[index], true);
+        if (vertex.IsNull() || !vertex.IsSame(TopExp::FirstVertex(edges[nextIndex], true)) || !ends[index] ||
+            !ends[nextIndex])
             continue;
-        if (IsSingular(*surface, ends->myEnd, nextEnds->myStart, BRep_Tool::Pnt(vertex), BRep_Tool::Tolerance(vertex)))
-            added.push_back(MakeDegenerateEdge(face, ends->myEnd, nextEnds->myStart, vertex));
+        const gp_Pnt2d& from = ends[index]->myEnd;
+        const gp_Pnt2d& to = ends[nextIndex]->myStart;
+        const double tolerance = BRep_Tool::Tolerance(vertex);
+        if (from.Distance(to) <= Precision::PConfusion() ||
+            !StaysAt(*surface, from, to, BRep_Tool::Pnt(vertex), tolerance))
+            continue;
+        const double length = LengthAtRegularSpeed(*surface, from, to);
+        if (!size)
+            size = SizeOf(ends, *surface);
+        if (length <= PoleGapFactor * tolerance && length <= PoleGapShare * *size)
+            continue;
+        ordered.push_back(MakeDegenerateEdge(face, from, to, vertex));
     }
-    if (added.empty())
+    if (ordered.size() == edges.size())
         return;
+    if (wire.Orientation() == TopAbs_REVERSED)
+        std::ranges::reverse(ordered);
+    // The builder turns what it adds to or removes from the reversed wire, as the face sees it.
     TopoDS_Wire open = wire;
     open.Free(true);
-    for (const TopoDS_Edge& edge : added)
-        BRep_Builder().Add(open, edge);
+    const BRep_Builder builder;
+    for (const TopoDS_Edge& edge : edges)
+        builder.Remove(open, edge);
+    for (const TopoDS_Edge& edge : ordered)
+        builder.Add(open, edge);
     open.Free(false);
 }
 
@@ -224,7 +268,11 @@ TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBui
     BRepLib::SameParameter(shape, tolerance);
     BRepLib::UpdateTolerances(shape);
     const TopoDS_Shape outward = WithOutwardSolids(shape);
-    if (!MayBeInvalid(outward) || BRepCheck_Analyzer(outward).IsValid())
+    if (!MayBeInvalid(outward))
+        return outward;
+    const BRepCheck_Analyzer analyzer(outward);
+    if (analyzer.IsValid() ||
+        (ProjectEdgesOnRejectedPlanes(outward, analyzer, tolerance) && BRepCheck_Analyzer(outward).IsValid()))
         return outward;
     return Repaired(outward, tolerance, history);
 }

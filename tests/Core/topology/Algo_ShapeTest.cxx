@@ -6,15 +6,26 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <BSplCLib.hxx>
+#include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Line.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -22,6 +33,8 @@
 #include <gp_Pln.hxx>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <numbers>
@@ -31,44 +44,85 @@ namespace {
 
 constexpr double Tolerance = 1e-3;
 
-class Algo_ShapeTest : public testing::Test
+//! A quarter of a cone from its base circle to its apex, as (u, v) runs over [u0, u1] x [vApex, vBase].
+struct QuarterToApex
+{
+    const char* myName;
+    Handle(Geom_Surface) mySurface;
+    double myU0, myU1, myVApex, myVBase;
+};
+
+void PrintTo(const QuarterToApex& quarter, std::ostream* stream)
+{
+    *stream << quarter.myName;
+}
+
+//! The cone of semi-angle 45 degrees whose base circle at v = 0 has radius 1, with u the angle and v the length
+//! along the cone.
+QuarterToApex UnitCone()
+{
+    return {"a unit cone",
+            new Geom_ConicalSurface(gp_Ax3(), std::numbers::pi / 4, 1),
+            0,
+            std::numbers::pi / 2,
+            -std::numbers::sqrt2,
+            0};
+}
+
+//! The tip of that cone 0.01 mm across, as a B-spline whose u and v run over [0, 1]: it moves a thousandth of a
+//! millimetre for a hundredth of its parameters.
+QuarterToApex SplineTip()
+{
+    constexpr double Radius = 0.005;
+    const Handle(Geom_Surface) cone = new Geom_ConicalSurface(gp_Ax3(), std::numbers::pi / 4, Radius);
+    const Handle(Geom_BSplineSurface) tip = GeomConvert::SurfaceToBSplineSurface(
+        new Geom_RectangularTrimmedSurface(cone, 0, 2 * std::numbers::pi, -Radius * std::numbers::sqrt2, 0));
+    TColStd_Array1OfReal uKnots = tip->UKnots();
+    TColStd_Array1OfReal vKnots = tip->VKnots();
+    BSplCLib::Reparametrize(0, 1, uKnots);
+    BSplCLib::Reparametrize(0, 1, vKnots);
+    tip->SetUKnots(uKnots);
+    tip->SetVKnots(vKnots);
+    return {"the tip of a cone 0.01 mm across", Handle(Geom_Surface)(tip), 0, 0.25, 0, 1};
+}
+
+class Algo_ShapeTest : public testing::TestWithParam<QuarterToApex>
 {
 protected:
-    TopoDS_Vertex MakeVertex(const gp_Pnt& point) const
+    TopoDS_Vertex MakeVertex(double u, double v) const
     {
         TopoDS_Vertex vertex;
-        myBuilder.MakeVertex(vertex, point, Tolerance);
+        myBuilder.MakeVertex(vertex, GetParam().mySurface->Value(u, v), Tolerance);
         return vertex;
     }
 
-    //! An edge with its curve in space and its pcurve on the cone, both over [0, length].
-    TopoDS_Edge MakeEdge(const Handle(Geom_Curve)& curve, const gp_Pnt2d& start, const gp_Dir2d& direction,
-                         double length, const TopoDS_Vertex& from, const TopoDS_Vertex& to) const
+    //! An edge that has only its pcurve, a line in (u, v); the mending gives it its curve in space.
+    TopoDS_Edge MakeEdge(const gp_Pnt2d& from, const gp_Pnt2d& to, const TopoDS_Vertex& start,
+                         const TopoDS_Vertex& end) const
     {
         TopoDS_Edge edge;
-        myBuilder.MakeEdge(edge, curve, Tolerance);
-        myBuilder.UpdateEdge(edge, new Geom2d_Line(start, direction), myCone, {}, Tolerance);
-        myBuilder.Range(edge, 0, length);
-        myBuilder.Add(edge, from.Oriented(TopAbs_FORWARD));
-        myBuilder.Add(edge, to.Oriented(TopAbs_REVERSED));
+        myBuilder.MakeEdge(edge);
+        myBuilder.UpdateEdge(edge, new Geom2d_Line(from, gp_Dir2d(to.XY() - from.XY())), GetParam().mySurface, {},
+                             Tolerance);
+        myBuilder.Range(edge, GetParam().mySurface, {}, 0, from.Distance(to));
+        myBuilder.SameParameter(edge, false);
+        myBuilder.Add(edge, start.Oriented(TopAbs_FORWARD));
+        myBuilder.Add(edge, end.Oriented(TopAbs_REVERSED));
         return edge;
     }
 
-    //! A quarter of the cone from its base circle to its apex, whose loop, as a document has it, has no edge at the
-    //! apex: the two lines along the cone meet there in space, but their pcurves end apart. The wire runs round the
-    //! face either as it is made, or made the other way round and reversed in the face.
-    TopoDS_Face MakeQuarterToApex(bool isWireReversed) const
+    //! The quarter, whose loop, as a document has it, has no edge at the apex: the two edges along the cone meet
+    //! there in space, but their pcurves end apart. The wire runs round the face either as it is made, or made the
+    //! other way round and reversed in the face.
+    TopoDS_Face MakeFace(bool isWireReversed) const
     {
-        const double apex = -std::numbers::sqrt2;
-        const double quarter = std::numbers::pi / 2;
-        const TopoDS_Vertex onX = MakeVertex({1, 0, 0});
-        const TopoDS_Vertex onY = MakeVertex({0, 1, 0});
-        const TopoDS_Vertex top = MakeVertex({0, 0, -1});
-        const TopoDS_Edge arc = MakeEdge(new Geom_Circle(gp_Ax2(), 1), {0, 0}, {1, 0}, quarter, onX, onY);
-        const TopoDS_Edge down =
-            MakeEdge(new Geom_Line(gp_Pnt(0, 1, 0), gp_Dir(0, -1, -1)), {quarter, 0}, {0, -1}, -apex, onY, top);
-        const TopoDS_Edge up =
-            MakeEdge(new Geom_Line(gp_Pnt(0, 0, -1), gp_Dir(1, 0, 1)), {0, apex}, {0, 1}, -apex, top, onX);
+        const auto& [name, surface, u0, u1, vApex, vBase] = GetParam();
+        const TopoDS_Vertex first = MakeVertex(u0, vBase);
+        const TopoDS_Vertex second = MakeVertex(u1, vBase);
+        const TopoDS_Vertex apex = MakeVertex(u0, vApex);
+        const TopoDS_Edge arc = MakeEdge({u0, vBase}, {u1, vBase}, first, second);
+        const TopoDS_Edge down = MakeEdge({u1, vBase}, {u1, vApex}, second, apex);
+        const TopoDS_Edge up = MakeEdge({u0, vApex}, {u0, vBase}, apex, first);
 
         TopoDS_Wire wire;
         myBuilder.MakeWire(wire);
@@ -80,31 +134,51 @@ protected:
                 myBuilder.Add(wire, edge.Reversed());
         }
         TopoDS_Face face;
-        myBuilder.MakeFace(face, myCone, Tolerance);
+        myBuilder.MakeFace(face, surface, Tolerance);
         myBuilder.Add(face, isWireReversed ? wire.Reversed() : wire);
         return face;
     }
 
     BRep_Builder myBuilder;
-    Handle(Geom_Surface) myCone = new Geom_ConicalSurface(gp_Ax3(), std::numbers::pi / 4, 1);
 };
 
-TEST_F(Algo_ShapeTest, ClosesALoopAtAnApexWithAnEdgeOfItsOwn)
+//! Whether each edge of the wire, as the face sees it, ends where the next starts.
+bool FollowOneAnother(const TopoDS_Wire& wire)
+{
+    std::vector<TopoDS_Edge> edges;
+    for (TopoDS_Iterator iterator(wire); iterator.More(); iterator.Next())
+        edges.push_back(TopoDS::Edge(iterator.Value()));
+    if (wire.Orientation() == TopAbs_REVERSED)
+        std::ranges::reverse(edges);
+    for (std::size_t index = 0; index < edges.size(); ++index) {
+        if (!TopExp::LastVertex(edges[index], true)
+                 .IsSame(TopExp::FirstVertex(edges[(index + 1) % edges.size()], true)))
+            return false;
+    }
+    return true;
+}
+
+TEST_P(Algo_ShapeTest, ClosesALoopAtAnApexWithAnEdgeOfItsOwn)
 {
     for (const bool isWireReversed : {false, true}) {
         SCOPED_TRACE(isWireReversed);
-        const TopoDS_Face face = MakeQuarterToApex(isWireReversed);
+        const TopoDS_Face face = MakeFace(isWireReversed);
         ASSERT_FALSE(BRepCheck_Analyzer(face).IsValid());
 
-        const TopoDS_Shape fixed = Algo_Shape::FixShape(face, Tolerance);
+        Handle(ShapeBuild_ReShape) history;
+        const TopoDS_Shape fixed = Algo_Shape::FixShape(face, Tolerance, &history);
         EXPECT_TRUE(BRepCheck_Analyzer(fixed).IsValid());
+        EXPECT_TRUE(history.IsNull()) << "The repair of invalid bodies had to step in";
         int degenerate = 0;
         for (TopExp_Explorer edges(fixed, TopAbs_EDGE); edges.More(); edges.Next())
             degenerate += BRep_Tool::Degenerated(TopoDS::Edge(edges.Current())) ? 1 : 0;
         EXPECT_EQ(degenerate, 1);
-        EXPECT_TRUE(fixed.IsSame(face)) << "The repair of invalid bodies had to step in";
+        EXPECT_TRUE(FollowOneAnother(TopoDS::Wire(TopoDS_Iterator(fixed).Value())));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cones, Algo_ShapeTest, testing::Values(UnitCone(), SplineTip()),
+                         [](const auto& info) { return info.index == 0 ? "Unit" : "SplineTip"; });
 
 //! A square on the plane z = 0 with corners (0, 0) and (1, 1).
 TopoDS_Face MakeSquare()
@@ -133,6 +207,56 @@ TopoDS_Shape MakeBowTie()
         gp_Pln(), BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), true));
 }
 
+//! The square, its only wire running round it the wrong way.
+TopoDS_Shape MakeClockwiseSquare()
+{
+    const TopoDS_Face square = MakeSquare();
+    TopoDS_Face face;
+    const BRep_Builder builder;
+    builder.MakeFace(face, BRep_Tool::Surface(square), Tolerance);
+    builder.Add(face, TopoDS_Iterator(square).Value().Reversed());
+    return face;
+}
+
+//! A face of the cylinder of radius 1 about the z axis bounded by one circle, which is closed in space but runs from
+//! u = 0 to u = 2 pi in (u, v).
+TopoDS_Shape MakeCircleOnACylinder()
+{
+    const Handle(Geom_Surface) cylinder = new Geom_CylindricalSurface(gp_Ax3(), 1);
+    const BRep_Builder builder;
+    const TopoDS_Edge circle = BRepBuilderAPI_MakeEdge(new Geom_Circle(gp_Ax2(), 1));
+    builder.UpdateEdge(circle, new Geom2d_Line(gp_Pnt2d(0, 0), gp_Dir2d(1, 0)), cylinder, {}, Tolerance);
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    builder.Add(wire, circle);
+    TopoDS_Face face;
+    builder.MakeFace(face, cylinder, Tolerance);
+    builder.Add(face, wire);
+    return face;
+}
+
+//! The square [0, 2] x [0, 2] with a round hole of radius 0.5 that touches its lower side at (1, 0), bounded by one
+//! loop that runs round the hole when it comes to that point. The face is reversed, and its loop with it.
+TopoDS_Shape MakeLoopRoundATangentHole()
+{
+    std::array<TopoDS_Vertex, 5> corners;
+    const std::array<gp_Pnt, 5> points{{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}};
+    const BRep_Builder builder;
+    for (std::size_t index = 0; index < corners.size(); ++index)
+        builder.MakeVertex(corners[index], points[index], Tolerance);
+    const Handle(Geom_Circle) hole = new Geom_Circle(gp_Ax2({1, 0.5, 0}, {0, 0, -1}, {0, -1, 0}), 0.5);
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    builder.Add(wire, BRepBuilderAPI_MakeEdge(corners[0], corners[1]));
+    builder.Add(wire, BRepBuilderAPI_MakeEdge(hole, corners[1], corners[1]));
+    for (std::size_t index = 1; index < corners.size(); ++index)
+        builder.Add(wire, BRepBuilderAPI_MakeEdge(corners[index], corners[(index + 1) % corners.size()]));
+    TopoDS_Face face;
+    builder.MakeFace(face, new Geom_Plane(gp_Pln()), Tolerance);
+    builder.Add(face, wire.Reversed());
+    return face.Reversed();
+}
+
 //! A solid bounded by one shell of the faces.
 TopoDS_Shape MakeSolid(std::initializer_list<TopoDS_Shape> faces)
 {
@@ -159,15 +283,71 @@ TEST(Algo_ShapeFaultTest, AsksForTheRepairOfWhatTheMendingLeavesInvalid)
         {"a pcurve that strays from its edge", MakeStrayingPCurve},
         {"a loop that crosses itself", MakeBowTie},
         {"a solid that is not closed", MakeOpenSolid},
+        {"a face whose only wire runs the wrong way", MakeClockwiseSquare},
+        {"a wire that is closed in space but not in (u, v)", MakeCircleOnACylinder},
+        {"a loop that passes a vertex twice", MakeLoopRoundATangentHole},
     };
     for (const auto& [fault, make] : cases) {
         SCOPED_TRACE(fault);
         const TopoDS_Shape shape = make();
         ASSERT_FALSE(BRepCheck_Analyzer(shape).IsValid());
         Handle(ShapeBuild_ReShape) history;
-        Algo_Shape::FixShape(shape, Tolerance, &history);
-        EXPECT_FALSE(history.IsNull()) << "The repair was not asked for";
+        const TopoDS_Shape fixed = Algo_Shape::FixShape(shape, Tolerance, &history);
+        // A planar face may come out sound without the repair, once its edges have the images of their curves.
+        EXPECT_TRUE(!history.IsNull() || BRepCheck_Analyzer(fixed).IsValid()) << "Left invalid without repair";
     }
+}
+
+//! A sliver of the plane z = 0 between (0, 0) and (10, 0), bounded below by two lines that meet 0.0005 below the x
+//! axis and above by the axis. The stored pcurve of the upper edge, which keeps within a tolerance of 0.01 of its
+//! line as a document's may, sags below the lower lines and crosses them.
+TopoDS_Shape MakeSliverWithCrossingPCurves()
+{
+    constexpr double Gap = 0.01;
+    const Handle(Geom_Surface) plane = new Geom_Plane(gp_Pln());
+    const BRep_Builder builder;
+    std::array<TopoDS_Vertex, 3> vertices;
+    const std::array<gp_Pnt, 3> points{{{0, 0, 0}, {5, -0.0005, 0}, {10, 0, 0}}};
+    for (std::size_t index = 0; index < vertices.size(); ++index)
+        builder.MakeVertex(vertices[index], points[index], Tolerance);
+
+    TColgp_Array1OfPnt2d sagging(1, 4);
+    sagging.SetValue(1, gp_Pnt2d(10, 0));
+    sagging.SetValue(2, gp_Pnt2d(20.0 / 3, -0.002));
+    sagging.SetValue(3, gp_Pnt2d(10.0 / 3, -0.002));
+    sagging.SetValue(4, gp_Pnt2d(0, 0));
+    TopoDS_Edge upper;
+    builder.MakeEdge(upper, new Geom_Line(points[2], gp_Dir(-1, 0, 0)), Gap);
+    builder.Range(upper, 0, 10);
+    builder.UpdateEdge(upper, new Geom2d_BezierCurve(sagging), plane, {}, Gap);
+    builder.Range(upper, plane, {}, 0, 1);
+    builder.SameRange(upper, false);
+    builder.SameParameter(upper, false);
+    builder.Add(upper, vertices[2].Oriented(TopAbs_FORWARD));
+    builder.Add(upper, vertices[0].Oriented(TopAbs_REVERSED));
+
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    builder.Add(wire, BRepBuilderAPI_MakeEdge(vertices[0], vertices[1]));
+    builder.Add(wire, BRepBuilderAPI_MakeEdge(vertices[1], vertices[2]));
+    builder.Add(wire, upper);
+    TopoDS_Face face;
+    builder.MakeFace(face, plane, Tolerance);
+    builder.Add(face, wire);
+    return face;
+}
+
+// Without the images the repair steps in, which on real slivers grows tolerances to a large share of a millimetre.
+TEST(Algo_ShapeFaultTest, GivesAPlanarSliverTheImagesOfItsCurvesInsteadOfLargerTolerances)
+{
+    const TopoDS_Shape sliver = MakeSliverWithCrossingPCurves();
+    ASSERT_FALSE(BRepCheck_Analyzer(sliver).IsValid());
+    Handle(ShapeBuild_ReShape) history;
+    const TopoDS_Shape fixed = Algo_Shape::FixShape(sliver, Tolerance, &history);
+    EXPECT_TRUE(BRepCheck_Analyzer(fixed).IsValid());
+    EXPECT_TRUE(history.IsNull()) << "The repair of invalid bodies had to step in";
+    for (TopExp_Explorer edges(fixed, TopAbs_EDGE); edges.More(); edges.Next())
+        EXPECT_LE(BRep_Tool::Tolerance(TopoDS::Edge(edges.Current())), 0.01);
 }
 
 //! A solid bounded by the square on both of its sides: a shell with the same face twice, as damaged documents give.

@@ -1,5 +1,6 @@
 #include "geometry/CATGGeom_Parameters.hxx"
 #include "geometry/topology/CATG_FacePCurves.hxx"
+#include "geometry/topology/CATG_LoopSplitting.hxx"
 #include "geometry/topology/CATG_Topology.hxx"
 
 #include <tovan/topology/Algo_Face.hxx>
@@ -193,6 +194,7 @@ CATG_Shape CATG_ConvertFace(const CATSchema_Face& face, Base_GDriverContext& con
         CATG_AddFailMessage(context, &face, FaceFailure);
         return nullptr;
     }
+    CATG_SplitTouchingLoops(shape);
     return new TopoDS_HShape(shape);
 }
 

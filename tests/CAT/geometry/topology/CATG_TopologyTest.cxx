@@ -16,6 +16,8 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 
+#include <numbers>
+
 namespace tovan::test {
 namespace {
 
@@ -235,6 +237,84 @@ TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
     const TopoDS_Shape converted = Convert<TopoDS_HShape>(body).Shape();
     EXPECT_NEAR(Volume(converted), -1, 1e-9);
     EXPECT_NEAR(Volume(Algo_Shape::FixShape(converted, Tolerance)), 1, 1e-9);
+}
+
+//! A face of the plane z = 0 in the square [0, 2] x [0, 2], with a round hole of radius 0.5 that touches the lower
+//! side at (1, 0). As documents have it, one loop bounds both: it runs round the hole, in two halves, when it comes
+//! to that point. The face has the sense -1, and its loop runs clockwise in (u, v).
+class CATG_LoopTest : public GeometryFixture
+{
+protected:
+    CATSchema_Vertex& MakeVertexAt(const gp_XY& point)
+    {
+        auto& cartesian = Make<CATSchema_CartesianPoint>();
+        cartesian.myPoint = {point.X(), point.Y(), 0};
+        return Make<CATSchema_Vertex>(Make<CATSchema_MacroPoint>(cartesian));
+    }
+
+    //! An edge along the pcurve from \a start to \a end, which runs in the sense of the loop.
+    void AddEdge(CATSchema_Vertex& from, CATSchema_Vertex& to, const CATSchema_PCurve& pcurve, double start, double end)
+    {
+        auto& first = Make<CATSchema_PointOnEdgeCurve>(pcurve);
+        first.myParameters = {{1, start}};
+        auto& last = Make<CATSchema_PointOnEdgeCurve>(pcurve);
+        last.myParameters = {{1, end}};
+        myEdges.push_back(&Make<CATSchema_Edge>(from, first, to, last));
+        myPCurves.push_back(&pcurve);
+    }
+
+    void AddSide(CATSchema_Vertex& from, CATSchema_Vertex& to, const gp_XY& start, const gp_XY& end)
+    {
+        AddEdge(from, to, MakePLine(myPlane, start, end - start), 0, 1);
+    }
+
+    CATSchema_Face& MakeFace()
+    {
+        const std::array<gp_XY, 5> corners{{{1, 0}, {0, 0}, {0, 2}, {2, 2}, {2, 0}}};
+        std::array<CATSchema_Vertex*, corners.size()> vertices{};
+        std::ranges::transform(corners, vertices.begin(),
+                               [this](const gp_XY& corner) { return &MakeVertexAt(corner); });
+        AddSide(*vertices[4], *vertices[0], corners[4], corners[0]);
+        auto& hole = Make<CATSchema_PCircle>(myPlane);
+        hole.mySurfaceParameter = {{1, 1}, {1, 0.5}};
+        hole.myRadius = 0.5;
+        hole.myParameterLength = 0.5;
+        CATSchema_Vertex& top = MakeVertexAt({1, 1});
+        AddEdge(*vertices[0], top, hole, -pi / 2, pi / 2);
+        AddEdge(top, *vertices[0], hole, pi / 2, 3 * pi / 2);
+        for (std::size_t index = 0; index + 1 < corners.size(); ++index)
+            AddSide(*vertices[index], *vertices[index + 1], corners[index], corners[index + 1]);
+
+        auto& loop = Make<CATSchema_Loop>();
+        loop.myReferences = myEdges;
+        loop.myReferences.insert(loop.myReferences.end(), myPCurves.begin(), myPCurves.end());
+        loop.myReferences.push_back(&myPlane);
+        loop.myEdgeSenses.assign(myEdges.size(), CATSchema_Sense::Positive);
+        auto& face = Make<CATSchema_Face>(myPlane, loop);
+        face.mySense = CATSchema_Sense::Negative;
+        return face;
+    }
+
+    static constexpr double pi = std::numbers::pi;
+
+    CATSchema_Plane& myPlane = MakePlane();
+    std::vector<const CATSchema_Entity*> myEdges;
+    std::vector<const CATSchema_Entity*> myPCurves;
+};
+
+TEST_F(CATG_LoopTest, ALoopThatRunsRoundATangentHoleBecomesTwoWires)
+{
+    const TopoDS_Shape face = Convert<TopoDS_HShape>(MakeFace()).Shape();
+    int wires = 0;
+    for (TopoDS_Iterator children(face); children.More(); children.Next())
+        ++wires;
+    EXPECT_EQ(wires, 2);
+
+    Handle(ShapeBuild_ReShape) history;
+    const TopoDS_Shape fixed = Algo_Shape::FixShape(face, Tolerance, &history);
+    EXPECT_TRUE(BRepCheck_Analyzer(fixed).IsValid());
+    EXPECT_TRUE(history.IsNull()) << "The repair of invalid bodies had to step in";
+    EXPECT_NEAR(Area(fixed), 4 - pi / 4, 1e-9);
 }
 
 //! An edge curve whose link 0 is a line in space and whose link 1 is a pcurve P, with the map t = 2 s + 3 from P's
