@@ -149,13 +149,18 @@ TEST(CGMStream, RefusesReferencesThatCannotBeFollowed)
     ExpectRefused(shortRecord, "expected 8 more bytes");
 }
 
-TEST(CGMStream, RefusesTolerancesThatNoPartHas)
+TEST(CGMStream, ReadsNoRecordsUnderAToleranceThatNoPartHas)
 {
     for (const double tolerance : {4e-270, 0.0, -0.001, 2.0, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(tolerance);
         CGMStream stream;
+        stream.myRecords = {{CartesianPoint, 1, {}, Points(stream, {1, 2, 3})}};
         stream.myTrailerValues[2] = tolerance;
-        ExpectRefused(stream, "a tolerance of");
+        CATBase_PartModel part;
+        const CATRM_CGMRecordReport report = Parse(stream, part);
+        ASSERT_TRUE(report.myRefusedTolerance);
+        EXPECT_EQ(report.myReadCount, 0U);
+        EXPECT_EQ(part.myEntities.Find(1), nullptr);
     }
 }
 
