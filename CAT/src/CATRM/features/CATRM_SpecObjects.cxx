@@ -109,7 +109,7 @@ public:
     CATSchema_SpecObjects Read()
     {
         while (!myDecoder.Accept(SectionEnd))
-            myDecoder.ReadEntry([this] { ReadEntry(); });
+            myDecoder.ReadEntry([this] { myContext.ReadRestOfEntry([this] { ReadEntry(); }); });
         return std::move(myObjects);
     }
 
