@@ -86,6 +86,8 @@ TEST(Entity, SeveralLumpsAreAtLeastTwoAndNothingElse)
     EXPECT_TRUE(hasSeveral({&lump, &lump}));
     EXPECT_FALSE(hasSeveral({&lump}));
     EXPECT_FALSE(hasSeveral({&lump, &lump, &wire}));
+    body.myUnreadPlaces = {1};
+    EXPECT_FALSE(hasSeveral({&lump, &lump})) << "a link to a record that is not read is not a lump";
 }
 
 TEST(Entity, PSplineRangeIsTheWholeOfItsKnots)

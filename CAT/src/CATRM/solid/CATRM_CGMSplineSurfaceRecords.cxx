@@ -243,7 +243,7 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_FilletSurface&
     fields.SkipDecoded16(2);
 }
 
-void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_DraftSurface&)
+void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_DraftSurface& surface)
 {
     fields.SkipDecoded16(2);
     const std::uint16_t type = fields.Decode16();
@@ -251,7 +251,7 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_DraftSurface&)
         fields.Doubles(7);
     } else if (type == DraftOfDirection) {
         fields.Doubles(8);
-        if (fields.StoredLinks().size() >= LinksOfDraftWithByte)
+        if (surface.StoredLinkCount() >= LinksOfDraftWithByte)
             fields.Byte();
     }
 }
