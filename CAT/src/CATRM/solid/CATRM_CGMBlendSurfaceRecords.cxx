@@ -60,10 +60,10 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_GenericFillet&
     fields.Decode16();
     if (fields.Flag())
         fields.Vector3dList(sections);
-    if (fields.Level() >= Level::NoLoopSpans) {
+    if (fields.Level() >= Level::GenericFilletTail) {
         fields.Skip(4);
-        fields.Doubles(fields.Level() >= Level::OptionalPairs ? 3 : 2);
-        if (fields.Level() >= Level::LongSweeps)
+        fields.Doubles(fields.Level() >= Level::GenericFilletThirdDouble ? 3 : 2);
+        if (fields.Level() >= Level::GenericFilletLastBytes)
             fields.Skip(2);
     }
 }
@@ -111,7 +111,7 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_ChamferSurface
     fields.SkipDecoded16(2);
     if (fields.Flag())
         fields.SkipDecoded16(2);
-    if (fields.Level() >= Level::Flags) {
+    if (fields.Level() >= Level::ChamferTail) {
         fields.Decode32();
         fields.Doubles(2);
     }

@@ -128,7 +128,7 @@ void ReadCompactPNURBS(CATRM_CGMFieldReader& fields, CATSchema_PNURBS& curve)
         if (flags.Has(PNURBSField::SecondOptionalValue))
             fields.Decode16();
     }
-    if (flags.Has(PNURBSField::TrailingValue) && fields.Level() >= Level::Flags)
+    if (flags.Has(PNURBSField::TrailingValue) && fields.Level() >= Level::SplineOptionalValue)
         fields.Decode16();
 }
 
@@ -138,7 +138,7 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_PLine& line)
 {
     if (fields.Has(CATRM_CGMLayout::CompactPoints))
         return ReadCompactLine(fields, line);
-    if (fields.Level() < Level::Flags)
+    if (fields.Level() < Level::CodedPLines)
         return ReadOldLine(fields, line);
     const std::uint16_t type = fields.Decode16();
     if (type == LineOfConstantU) {

@@ -107,7 +107,7 @@ void ReadPlainTail(CATRM_CGMFieldReader& fields, CATSchema_NURBSSurface& surface
     fields.Doubles(8);
     for (int i = 0; i < 2; ++i)
         CATRM_SkipOptionalShort(fields);
-    if (fields.Level() >= Level::Flags)
+    if (fields.Level() >= Level::NURBSSurfaceTailValues)
         fields.SkipDecoded16(2);
 }
 

@@ -97,7 +97,7 @@ CATRM_CGMRecordReport CATRM_CGMParseStream(Base_ByteView stream, CATBase_PartMod
         fields.String();
     const std::uint32_t count = ReadLevelBlock(fields, context, release);
     fields.SkipCompactList();
-    fields.Skip(context.myLevel >= Level::NoLoopSpans ? 3 : 2);
+    fields.Skip(context.myLevel >= Level::RecordsByte ? 3 : 2);
 
     const CATRM_CGMRecordHeader container = CATRM_CGMRecordReader(context).Next(stream);
     if (!container.myIsContainer)
