@@ -30,8 +30,7 @@ constexpr std::size_t EmptyDrawingObjectCount = 3;
 class CATRM_PartParser
 {
 public:
-    explicit CATRM_PartParser(const Base_UTF16String& path)
-        : myFile(CATRM_MapFile(path)), myStorages(CATRM_OpenDocument(myFile.myView, path))
+    explicit CATRM_PartParser(const Base_UTF16String& path) : myStorages(CATRM_OpenDocument(CATRM_MapFile(path), path))
     {
         myPartModel->myFileName = path;
     }
@@ -181,7 +180,6 @@ private:
             });
     }
 
-    CATRM_MappedDocument myFile;
     CATRM_StorageMap myStorages;
     std::unique_ptr<CATBase_PartModel> myPartModel = std::make_unique<CATBase_PartModel>();
     bool myReadPMI = false;
