@@ -42,16 +42,27 @@ CATSchema_GenericRuledSurface::Ruling MakeRuling(const double* values)
     return {gp_XYZ(values[0], values[1], values[2]), gp_XYZ(values[3], values[4], values[5])};
 }
 
+//! The knots along which the surface sweeps a section, then the sections at the knots, their first and their second
+//! derivatives. Answers the number of sections.
+template <std::size_t Size, typename Value>
+std::size_t ReadSweptSections(CATRM_CGMFieldReader& fields, CATSchema_KnotVector& knots, Value (*make)(const double*),
+                              std::vector<Value>& values, std::vector<Value>& first, std::vector<Value>& second)
+{
+    const std::int32_t count = fields.DecodeSigned();
+    knots = CATRM_ReadSplineBlock(fields);
+    const std::size_t sections = fields.Count(count, Size * sizeof(double));
+    for (std::vector<Value>* list : {&values, &first, &second})
+        *list = ReadGroups<Size>(fields, sections, make);
+    return sections;
+}
+
 } // namespace
 
 void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_GenericFillet& surface)
 {
-    const std::int32_t count = fields.DecodeSigned();
-    surface.myKnotVector = CATRM_ReadSplineBlock(fields);
-    const std::size_t sections = fields.Count(count, FilletSectionSize * sizeof(double));
-    surface.mySectionValues = ReadGroups<FilletSectionSize>(fields, sections, MakeSection);
-    surface.mySectionFirstDerivatives = ReadGroups<FilletSectionSize>(fields, sections, MakeSection);
-    surface.mySectionSecondDerivatives = ReadGroups<FilletSectionSize>(fields, sections, MakeSection);
+    const std::size_t sections =
+        ReadSweptSections<FilletSectionSize>(fields, surface.myKnotVector, MakeSection, surface.mySectionValues,
+                                             surface.mySectionFirstDerivatives, surface.mySectionSecondDerivatives);
     CATSchema_Limits& limits = surface.myLimits;
     fields.Read(limits.myUMin, limits.myUMax, limits.myVMin, limits.myVMax, surface.mySectionLength);
     fields.Decode32();
@@ -70,12 +81,8 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_GenericFillet&
 
 void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_GenericRuledSurface& surface)
 {
-    const std::int32_t count = fields.DecodeSigned();
-    surface.myKnotVector = CATRM_ReadSplineBlock(fields);
-    const std::size_t rulings = fields.Count(count, RulingSize * sizeof(double));
-    surface.myPositions = ReadGroups<RulingSize>(fields, rulings, MakeRuling);
-    surface.myFirstDerivatives = ReadGroups<RulingSize>(fields, rulings, MakeRuling);
-    surface.mySecondDerivatives = ReadGroups<RulingSize>(fields, rulings, MakeRuling);
+    ReadSweptSections<RulingSize>(fields, surface.myKnotVector, MakeRuling, surface.myPositions,
+                                  surface.myFirstDerivatives, surface.mySecondDerivatives);
     CATSchema_Limits& limits = surface.myLimits;
     fields.Read(limits.myUMin, limits.myUMax, limits.myVMin, limits.myVMax, surface.myRulingStart, surface.myRulingEnd);
 }
