@@ -190,8 +190,8 @@ TEST(CGMStream, RefusesHeadersThatNameNoKnownTypeOrNoRecord)
     CGMStream stream{.myRelease = CGMRelease16};
     Bytes data = stream.Write();
     const Bytes container = {0, 0, 0x4, 0, 0};
-    const auto found = std::ranges::search(data, container);
-    ASSERT_FALSE(found.empty());
+    const auto found = std::search(data.begin(), data.end(), container.begin(), container.end());
+    ASSERT_NE(found, data.end());
     found[2] = 0x1; // An entity's header in its place.
     CATBase_PartModel part;
     EXPECT_THAT([&] { CATRM_CGMParseStream(CATRM_MakeView(data, "stream"), part, Base_ProgressStatus()); },
