@@ -2,12 +2,20 @@
 
 #include <BRepBndLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
 #include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRep_Tool.hxx>
 #include <BVH_BoxSet.hxx>
 #include <BVH_Distance.hxx>
 #include <BVH_Tools.hxx>
 #include <Bnd_Box.hxx>
+#include <Extrema_GenLocateExtPS.hxx>
+#include <Extrema_LocateExtPC.hxx>
+#include <Extrema_POnCurv.hxx>
+#include <Extrema_POnSurf.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Poly_Triangulation.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeAnalysis_Surface.hxx>
@@ -34,32 +42,85 @@ constexpr double AngularDeflection = 0.5;
 //! Points this close to a face count as on it, mm, and so do points this close in (u, v) to its boundary.
 constexpr double Precision = 1e-7;
 
+//! Distances up to this, mm, are found but not always the least: the farthest vertex is exact when it lies farther.
+constexpr double Resolution = 1e-4;
+
+//! How a target looks for the foot of a point: from the foot of the point before it, which finds it at once when the
+//! two lie close on the same target, or over the whole target.
+enum class Search
+{
+    FromLastFoot,
+    Whole
+};
+
 //! A face's points are those of its surface whose (u, v) lies inside its wires.
 class FaceTarget
 {
 public:
     explicit FaceTarget(const TopoDS_Face& face)
-        : myFace(face), mySurface(new ShapeAnalysis_Surface(BRep_Tool::Surface(face)))
+        : myFace(face), mySurface(new ShapeAnalysis_Surface(Bounded(face))), myAdaptor(mySurface->Surface())
     {}
 
-    //! The distance from \a point to the face where the nearest point of the surface lies inside the face; otherwise
-    //! infinite, since the nearest point of the face then lies on an edge, which is measured by itself.
-    double Distance(const gp_Pnt& point, double better)
+    //! The distance from \a point to the face where the foot on the surface lies inside the face; otherwise infinite,
+    //! since the nearest point of the face then lies on an edge, which is measured by itself. Any distance of at least
+    //! \a better when it is no less.
+    double Distance(const gp_Pnt& point, double better, Search search)
     {
-        const gp_Pnt2d uv = mySurface->ValueOfUV(point, Precision);
-        const double gap = mySurface->Gap();
+        const std::optional<gp_Pnt2d> foot =
+            search == Search::Whole ? mySurface->ValueOfUV(point, Precision) : FootFromLast(point);
+        if (!foot)
+            return std::numeric_limits<double>::infinity();
+        const double gap = point.Distance(myAdaptor.Value(foot->X(), foot->Y()));
         if (gap >= better)
             return gap;
+        myLastFoot = foot;
         if (!myClassifier)
             myClassifier = std::make_unique<BRepTopAdaptor_FClass2d>(myFace, Precision);
-        return myClassifier->TestOnRestriction(uv, Precision) == TopAbs_OUT ? std::numeric_limits<double>::infinity()
-                                                                            : gap;
+        return myClassifier->TestOnRestriction(*foot, Precision) == TopAbs_OUT ? std::numeric_limits<double>::infinity()
+                                                                               : gap;
     }
 
 private:
+    //! The face's surface within the periodic ranges of its wires. A surface may pass through a point more than once,
+    //! as a revolved ellipse centred on its axis does, and only there is the point found where the face has it.
+    static Handle(Geom_Surface) Bounded(const TopoDS_Face& face)
+    {
+        Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+        if (!surface->IsUPeriodic() && !surface->IsVPeriodic())
+            return surface;
+        double uMin = 0.0, uMax = 0.0, vMin = 0.0, vMax = 0.0;
+        BRepTools::UVBounds(face, uMin, uMax, vMin, vMax);
+        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+        surface->Bounds(u0, u1, v0, v1);
+        if (surface->IsUPeriodic() && uMax - uMin > Precision) {
+            u0 = uMin;
+            u1 = uMax;
+        }
+        if (surface->IsVPeriodic() && vMax - vMin > Precision) {
+            v0 = vMin;
+            v1 = vMax;
+        }
+        return new Geom_RectangularTrimmedSurface(surface, u0, u1, v0, v1);
+    }
+
+    std::optional<gp_Pnt2d> FootFromLast(const gp_Pnt& point) const
+    {
+        if (!myLastFoot)
+            return std::nullopt;
+        Extrema_GenLocateExtPS search(myAdaptor);
+        search.Perform(point, myLastFoot->X(), myLastFoot->Y());
+        if (!search.IsDone())
+            return std::nullopt;
+        double u = 0.0, v = 0.0;
+        search.Point().Parameter(u, v);
+        return gp_Pnt2d(u, v);
+    }
+
     TopoDS_Face myFace;
     Handle(ShapeAnalysis_Surface) mySurface;
+    GeomAdaptor_Surface myAdaptor;
     std::unique_ptr<BRepTopAdaptor_FClass2d> myClassifier; //!< Made when first needed: it costs.
+    std::optional<gp_Pnt2d> myLastFoot;
 };
 
 //! An edge's points are those of its curve within its range.
@@ -67,27 +128,51 @@ class EdgeTarget
 {
 public:
     //! The curve is placed where the edge is.
-    explicit EdgeTarget(const TopoDS_Edge& edge) : myCurve(BRep_Tool::Curve(edge, myFirst, myLast)) {}
+    explicit EdgeTarget(const TopoDS_Edge& edge) : myCurve(BRep_Tool::Curve(edge, myFirst, myLast))
+    {
+        if (HasCurve())
+            myAdaptor.Load(myCurve, myFirst, myLast);
+    }
 
     //! Not for a degenerate edge, whose points the faces hold, nor for an edge that has only curves in its faces.
     bool HasCurve() const { return !myCurve.IsNull(); }
 
-    double Distance(const gp_Pnt& point, double /*better*/) const
+    double Distance(const gp_Pnt& point, double /*better*/, Search search)
     {
-        gp_Pnt foot;
-        double parameter = 0.0;
-        const double distance =
-            ShapeAnalysis_Curve().Project(myCurve, point, Precision, foot, parameter, myFirst, myLast);
-        if (parameter >= myFirst && parameter <= myLast)
-            return distance;
-        // The projection may run on past the ends of a line.
-        return std::min(point.Distance(myCurve->Value(myFirst)), point.Distance(myCurve->Value(myLast)));
+        const std::optional<double> foot = search == Search::Whole ? FootOnWhole(point) : FootFromLast(point);
+        if (!foot)
+            return std::numeric_limits<double>::infinity();
+        myLastFoot = foot;
+        return point.Distance(myAdaptor.Value(*foot));
     }
 
 private:
+    //! The projection may run on past the ends of a line: then the nearest end is the foot.
+    double FootOnWhole(const gp_Pnt& point) const
+    {
+        gp_Pnt foot;
+        double parameter = 0.0;
+        ShapeAnalysis_Curve().Project(myCurve, point, Precision, foot, parameter, myFirst, myLast);
+        if (parameter >= myFirst && parameter <= myLast)
+            return parameter;
+        return point.Distance(myAdaptor.Value(myFirst)) < point.Distance(myAdaptor.Value(myLast)) ? myFirst : myLast;
+    }
+
+    std::optional<double> FootFromLast(const gp_Pnt& point) const
+    {
+        if (!myLastFoot)
+            return std::nullopt;
+        const Extrema_LocateExtPC search(point, myAdaptor, *myLastFoot, myFirst, myLast, Precision);
+        if (!search.IsDone())
+            return std::nullopt;
+        return search.Point().Parameter();
+    }
+
     double myFirst = 0.0;
     double myLast = 0.0;
     Handle(Geom_Curve) myCurve;
+    GeomAdaptor_Curve myAdaptor;
+    std::optional<double> myLastFoot;
 };
 
 using Target = std::variant<FaceTarget, EdgeTarget>;
@@ -131,9 +216,9 @@ public:
     TargetSet& Set() { return mySet; }
 
     //! The distance from \a point to a target, or any distance of at least \a better when it is no less.
-    double Distance(std::size_t target, const gp_Pnt& point, double better)
+    double Distance(std::size_t target, const gp_Pnt& point, double better, Search search)
     {
-        return std::visit([&](auto& found) { return found.Distance(point, better); }, myTargets[target]);
+        return std::visit([&](auto& found) { return found.Distance(point, better, search); }, myTargets[target]);
     }
 
 private:
@@ -151,8 +236,8 @@ private:
     TargetSet mySet;
 };
 
-//! Finds the target nearest to a point, trying first the one that was nearest to the point before: a mesh gives the
-//! vertices of one face one after another.
+//! Finds the target nearest to a point, trying first the one that was nearest to the point before, and searching
+//! each target first from its last foot: a mesh gives the vertices of one face one after another.
 class NearestTarget : public BVH_Distance<double, 3, BVH_Vec3d, TargetSet>
 {
 public:
@@ -165,10 +250,13 @@ public:
         myPoint = point;
         myEnough = enough;
         myDistance = std::numeric_limits<double>::infinity();
-        if (myLast)
-            myDistance = myTargets.Distance(*myLast, point, myDistance);
-        if (myDistance > enough)
-            Select();
+        for (const Search search : {Search::FromLastFoot, Search::Whole}) {
+            mySearch = search;
+            if (myLast && !Stop())
+                Accept(*myLast);
+            if (!Stop())
+                Select();
+        }
         return myDistance;
     }
 
@@ -180,10 +268,21 @@ public:
 
     bool Accept(int index, const double& metric) override
     {
-        if (RejectMetric(metric))
-            return false;
-        const std::size_t target = myBVHSet->Element(index);
-        const double distance = myTargets.Distance(target, myPoint, myDistance);
+        return !RejectMetric(metric) && Accept(myBVHSet->Element(index));
+    }
+
+    //! A search from the last feet looks only at the targets that may lie within the distance that is enough.
+    bool RejectMetric(const double& metric) const override
+    {
+        return metric > (mySearch == Search::FromLastFoot ? std::min(myEnough, myDistance) : myDistance);
+    }
+
+    bool Stop() const override { return myDistance <= myEnough; }
+
+private:
+    bool Accept(std::size_t target)
+    {
+        const double distance = myTargets.Distance(target, myPoint, myDistance, mySearch);
         if (distance >= myDistance)
             return false;
         myDistance = distance;
@@ -191,12 +290,10 @@ public:
         return true;
     }
 
-    bool Stop() const override { return myDistance <= myEnough; }
-
-private:
     Targets& myTargets;
     gp_Pnt myPoint;
     double myEnough = 0.0;
+    Search mySearch = Search::Whole;
     std::optional<std::size_t> myLast;
 };
 
@@ -243,13 +340,12 @@ double FarthestMeshVertex(ModelData_BRepRepresentation& bodies, ModelData_PolyRe
     Targets targets(bodies.Bodies());
     if (targets.IsEmpty())
         return std::numeric_limits<double>::infinity();
-    // A vertex no farther than the farthest so far cannot change the answer, nor one within the rounding of its own
-    // stored coordinates, so the search for its face may end there.
+    // A vertex no farther than the farthest so far cannot change the answer, nor one within the resolution, so the
+    // search for its face may end there.
     NearestTarget nearest(targets);
     double farthest = 0.0;
     for (const gp_Pnt& vertex : vertices) {
-        const double rounding = std::numeric_limits<float>::epsilon() * vertex.XYZ().Modulus();
-        farthest = std::max(farthest, nearest.Find(vertex, std::max(farthest, rounding)));
+        farthest = std::max(farthest, nearest.Find(vertex, std::max(farthest, Resolution)));
     }
     return farthest;
 }

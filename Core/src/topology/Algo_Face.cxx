@@ -13,6 +13,7 @@
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <GeomLib.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
@@ -23,6 +24,7 @@
 #include <TColgp_Array1OfPnt2d.hxx>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -124,10 +126,19 @@ double LargestGap(const Adaptor3d_Curve& image, const Geom_Curve& curve, double 
 //! Where a pcurve's image comes nearest to a curve in space, and how fast the place moves along that curve.
 struct Foot
 {
-    double myParameter = 0;
+    double myParameter = 0; //!< on the curve
+    double myOnImage = 0;   //!< on the pcurve
     gp_Pnt2d myPoint;
-    gp_Vec2d myVelocity;
-    double myGap = 0; //!< the distance between the curve and the image there
+    gp_Vec2d myArriving; //!< the velocity as the curve comes to the place
+    gp_Vec2d myLeaving;  //!< and as it goes on, which differs at a kink
+    double myGap = 0;    //!< the distance between the curve and the image there
+};
+
+//! Where one of the first pieces of a resampling ends, and whether the curve may change its velocity at once there.
+struct PieceEnd
+{
+    double myParameter = 0;
+    bool myIsKink = false;
 };
 
 //! Resamples a pcurve at the points of its image nearest a curve in space.
@@ -143,12 +154,11 @@ public:
     //! Null when the image of the pcurve does not follow the curve, which no new parameter mends.
     Handle(Geom2d_BSplineCurve) Resample()
     {
-        constexpr int Pieces = 8;
-        std::vector<Foot> feet{FootAt(myFirst)};
-        for (int index = 1; index <= Pieces; ++index) {
-            const double parameter = myFirst + (myLast - myFirst) * index / Pieces;
-            const Foot end = FootAt(parameter);
-            Refine(feet.back(), end, 0, feet);
+        std::vector<Foot> feet{FootAt(myFirst, myFirst)};
+        for (const auto& [parameter, isKink] : PieceEnds()) {
+            const double nearby = feet.back().myOnImage;
+            const Foot end = isKink ? KinkFootAt(parameter, nearby) : FootAt(parameter, nearby);
+            Refine(feet.back(), end, feet);
             feet.push_back(end);
         }
         if (std::ranges::any_of(feet, [](const Foot& foot) { return foot.myGap > StrayingGap; }))
@@ -157,14 +167,46 @@ public:
     }
 
 private:
-    static constexpr int MaxHalvings = 10;
+    static constexpr int Pieces = 8;
     static constexpr int NewtonSteps = 20;
 
-    //! Newton on the squared distance, from the equal parameter.
-    Foot FootAt(double parameter) const
+    //! Where a piece is checked, as shares of its length: a short sharp turn may lie anywhere in it.
+    static constexpr std::array CheckedShares{0.25, 0.5, 0.75};
+
+    //! A piece no longer than this share of the range is not split.
+    static constexpr double ShortestShare = 1.0 / 8192;
+
+    //! How far from a kink, as a share of the range, the curve's velocity on either side is taken.
+    static constexpr double KinkStep = 1e-9;
+
+    //! Equal steps, and the knots of a spline curve at which it is no more than continuous. No cubic piece follows a
+    //! curve across such a knot, where a spline that turns sharply often starts its turn at another speed.
+    std::vector<PieceEnd> PieceEnds() const
     {
-        const gp_Pnt target = myCurve.Value(parameter);
-        double onImage = parameter;
+        std::vector<PieceEnd> ends;
+        const double nearest = KinkStep * (myLast - myFirst);
+        const auto* spline = dynamic_cast<const Geom_BSplineCurve*>(&myCurve);
+        for (int index = 1; spline && index <= spline->NbKnots(); ++index) {
+            const double knot = spline->Knot(index);
+            if (spline->Multiplicity(index) >= spline->Degree() && myFirst + nearest < knot && knot < myLast - nearest)
+                ends.push_back({knot, true});
+        }
+        for (int index = 1; index <= Pieces; ++index) {
+            const double parameter = myFirst + (myLast - myFirst) * index / Pieces;
+            if (std::ranges::none_of(ends, [&](const PieceEnd& end) {
+                    return end.myIsKink && std::abs(end.myParameter - parameter) <= nearest;
+                }))
+                ends.push_back({parameter, false});
+        }
+        std::ranges::sort(ends, {}, &PieceEnd::myParameter);
+        return ends;
+    }
+
+    //! Newton on the squared distance from \a start; where it ends on the image. A step across a knot where the
+    //! image's speed jumps overshoots, and steps that go no nearer are halved until they do.
+    double NearestOnImage(const gp_Pnt& target, double start) const
+    {
+        double onImage = start;
         for (int iteration = 0; iteration < NewtonSteps; ++iteration) {
             gp_Pnt point;
             gp_Vec tangent;
@@ -172,48 +214,106 @@ private:
             const double speed = tangent.SquareMagnitude();
             if (speed < Precision::SquareConfusion())
                 break;
-            const double move = gp_Vec(target, point).Dot(tangent) / speed;
-            onImage = std::clamp(onImage - move, myFirst, myLast);
-            if (std::abs(move) < Precision::PConfusion())
+            const double distance = point.SquareDistance(target);
+            double next = std::clamp(onImage - gp_Vec(target, point).Dot(tangent) / speed, myFirst, myLast);
+            while (myImage.Value(next).SquareDistance(target) > distance &&
+                   std::abs(next - onImage) > Precision::PConfusion())
+                next = (onImage + next) / 2;
+            const double move = std::abs(next - onImage);
+            onImage = next;
+            if (move < Precision::PConfusion())
                 break;
+        }
+        return onImage;
+    }
+
+    //! The foot of the curve's point at \a parameter. The equal parameter on the image is a poor start where the two
+    //! parameters run at unlike speeds, so the search starts from \a nearby, found from the feet around it, as well.
+    Foot FootAt(double parameter, double nearby) const
+    {
+        const gp_Pnt target = myCurve.Value(parameter);
+        double onImage = NearestOnImage(target, nearby);
+        double gap = myImage.Value(onImage).Distance(target);
+        if (gap > Precision::Confusion()) {
+            const double fromEqual = NearestOnImage(target, parameter);
+            const double equalGap = myImage.Value(fromEqual).Distance(target);
+            if (equalGap < gap) {
+                onImage = fromEqual;
+                gap = equalGap;
+            }
         }
 
         Foot foot;
-        gp_Pnt point;
-        gp_Vec tangent;
-        myImage.D1(onImage, point, tangent);
-        gp_Pnt curvePoint;
-        gp_Vec curveTangent;
-        myCurve.D1(parameter, curvePoint, curveTangent);
-        const double speed = std::max(tangent.SquareMagnitude(), Precision::SquareConfusion());
-        const double rate = curveTangent.Dot(tangent) / speed;
-        gp_Vec2d pcurveTangent;
-        myPCurve->D1(onImage, foot.myPoint, pcurveTangent);
         foot.myParameter = parameter;
-        foot.myVelocity = pcurveTangent * rate;
-        foot.myGap = point.Distance(curvePoint);
+        foot.myOnImage = onImage;
+        foot.myPoint = myPCurve->Value(onImage);
+        foot.myArriving = foot.myLeaving = VelocityAt(onImage, myCurve.DN(parameter, 1));
+        foot.myGap = gap;
         return foot;
     }
 
-    static gp_Pnt2d HermiteMiddle(const Foot& start, const Foot& end)
+    //! The foot at a kink of the curve, with the velocities of the pieces that meet there.
+    Foot KinkFootAt(double parameter, double nearby) const
     {
-        const double length = end.myParameter - start.myParameter;
-        return gp_Pnt2d((start.myPoint.XY() + end.myPoint.XY()) / 2 +
-                        (start.myVelocity.XY() - end.myVelocity.XY()) * (length / 8));
+        Foot foot = FootAt(parameter, nearby);
+        const double step = KinkStep * (myLast - myFirst);
+        foot.myArriving = VelocityAt(foot.myOnImage, myCurve.DN(parameter - step, 1));
+        foot.myLeaving = VelocityAt(foot.myOnImage, myCurve.DN(parameter + step, 1));
+        return foot;
     }
 
-    //! Adds the feet between \a start and \a end that the error asks for.
-    void Refine(const Foot& start, const Foot& end, int depth, std::vector<Foot>& feet)
+    //! How fast the place on the pcurve at \a onImage moves as the curve runs at \a curveTangent. The pcurve's speed
+    //! cancels out, as long as its image's tangent is taken from the same side of a knot as its own.
+    gp_Vec2d VelocityAt(double onImage, const gp_Vec& curveTangent) const
     {
-        const double middle = (start.myParameter + end.myParameter) / 2;
-        const Foot foot = FootAt(middle);
-        const gp_Pnt2d estimate = HermiteMiddle(start, end);
-        const double error = myImage.GetSurface()->Value(estimate.X(), estimate.Y()).Distance(myCurve.Value(middle));
-        if (depth >= MaxHalvings || error <= myTolerance + 1.5 * foot.myGap)
+        gp_Pnt2d onPCurve;
+        gp_Vec2d pcurveTangent;
+        myPCurve->D1(onImage, onPCurve, pcurveTangent);
+        gp_Pnt point;
+        gp_Vec uTangent;
+        gp_Vec vTangent;
+        myImage.GetSurface()->D1(onPCurve.X(), onPCurve.Y(), point, uTangent, vTangent);
+        const gp_Vec tangent = uTangent * pcurveTangent.X() + vTangent * pcurveTangent.Y();
+        const double speed = std::max(tangent.SquareMagnitude(), Precision::SquareConfusion());
+        return pcurveTangent * (curveTangent.Dot(tangent) / speed);
+    }
+
+    //! The point of the cubic Hermite piece between two feet at \a share of its length.
+    static gp_Pnt2d Hermite(const Foot& start, const Foot& end, double share)
+    {
+        const double length = end.myParameter - start.myParameter;
+        const double rest = 1 - share;
+        return gp_Pnt2d(start.myPoint.XY() * (rest * rest * (1 + 2 * share)) +
+                        start.myLeaving.XY() * (length * share * rest * rest) +
+                        end.myPoint.XY() * (share * share * (1 + 2 * rest)) -
+                        end.myArriving.XY() * (length * share * share * rest));
+    }
+
+    //! Adds the feet between \a start and \a end that the error asks for, splitting the piece where it strays most.
+    void Refine(const Foot& start, const Foot& end, std::vector<Foot>& feet)
+    {
+        const double length = end.myParameter - start.myParameter;
+        if (length <= ShortestShare * (myLast - myFirst))
             return;
-        Refine(start, foot, depth + 1, feet);
-        feet.push_back(foot);
-        Refine(foot, end, depth + 1, feet);
+        std::optional<Foot> split;
+        double largestExcess = 0;
+        for (const double share : CheckedShares) {
+            const double parameter = start.myParameter + share * length;
+            const Foot foot = FootAt(parameter, start.myOnImage + share * (end.myOnImage - start.myOnImage));
+            const gp_Pnt2d estimate = Hermite(start, end, share);
+            const double error =
+                myImage.GetSurface()->Value(estimate.X(), estimate.Y()).Distance(myCurve.Value(parameter));
+            const double excess = error - (myTolerance + 1.5 * foot.myGap);
+            if (excess > largestExcess) {
+                split = foot;
+                largestExcess = excess;
+            }
+        }
+        if (!split)
+            return;
+        Refine(start, *split, feet);
+        feet.push_back(*split);
+        Refine(*split, end, feet);
     }
 
     //! Cubic Hermite pieces as one B-spline.
@@ -230,8 +330,8 @@ private:
         }
         for (int index = 0; index < pieces; ++index) {
             const double third = (feet[index + 1].myParameter - feet[index].myParameter) / 3;
-            poles(3 * index + 2) = feet[index].myPoint.Translated(feet[index].myVelocity * third);
-            poles(3 * index + 3) = feet[index + 1].myPoint.Translated(-feet[index + 1].myVelocity * third);
+            poles(3 * index + 2) = feet[index].myPoint.Translated(feet[index].myLeaving * third);
+            poles(3 * index + 3) = feet[index + 1].myPoint.Translated(-feet[index + 1].myArriving * third);
         }
         return new Geom2d_BSplineCurve(poles, knots, multiplicities, 3);
     }

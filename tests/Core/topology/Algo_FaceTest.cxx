@@ -14,6 +14,8 @@
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 
+#include <array>
+
 namespace tovan::test {
 namespace {
 
@@ -31,9 +33,10 @@ double LargestGap(const TopoDS_Edge& edge, const Handle(Geom_Surface)& surface)
         BRep_Tool::CurveOnSurface(edge, surface, TopLoc_Location(), pcurveFirst, pcurveLast);
     EXPECT_NEAR(pcurveFirst, first, 1e-12);
     EXPECT_NEAR(pcurveLast, last, 1e-12);
+    constexpr int Samples = 5000;
     double largest = 0;
-    for (int index = 0; index <= 100; ++index) {
-        const double parameter = first + (last - first) * index / 100;
+    for (int index = 0; index <= Samples; ++index) {
+        const double parameter = first + (last - first) * index / Samples;
         const gp_Pnt2d uv = pcurve->Value(parameter);
         largest = std::max(largest, surface->Value(uv.X(), uv.Y()).Distance(curve->Value(parameter)));
     }
@@ -83,6 +86,48 @@ TEST(Algo_FaceTest, ALaterPCurveTakesTheEdgesRangeAndFollowsItsCurveInSpace)
     const Handle(Geom_Surface) plane = new Geom_Plane(gp_Ax3());
     Algo_Face::AddPCurve(edge, QuarterAtUnevenSpeed(), plane, Tolerance);
     EXPECT_LT(LargestGap(edge, plane), Tolerance);
+}
+
+//! Two quadratic pieces in the plane z = 0 that meet at a tangent but at unlike speeds: a line from the origin to
+//! (97, 0), then a hook by the corner (100, 0) that turns by 90 degrees to (100, 1), from \a turn of the parameter on.
+Handle(Geom2d_Curve) HookedSpline(double turn)
+{
+    TColgp_Array1OfPnt2d poles(1, 5);
+    poles(1) = gp_Pnt2d(0, 0);
+    poles(2) = gp_Pnt2d(48.5, 0);
+    poles(3) = gp_Pnt2d(97, 0);
+    poles(4) = gp_Pnt2d(100, 0);
+    poles(5) = gp_Pnt2d(100, 1);
+    TColStd_Array1OfReal knots(1, 3);
+    knots(1) = 0;
+    knots(2) = turn;
+    knots(3) = 1;
+    TColStd_Array1OfInteger multiplicities(1, 3);
+    multiplicities(1) = 3;
+    multiplicities(2) = 2;
+    multiplicities(3) = 3;
+    return new Geom2d_BSplineCurve(poles, knots, multiplicities, 2);
+}
+
+TEST(Algo_FaceTest, ALaterPCurveKeepsAShortSharpTurnOfItsEdge)
+{
+    // Where the edge and the later pcurve start the turn, of the same image: in the last 3% of the edge's parameter
+    // and far less of the pcurve's; in most of the edge's and very little of the pcurve's, so that a search for the
+    // nearest point steps across the pcurve's jump of speed; early in both, at speeds far apart.
+    const std::array<std::pair<double, double>, 3> cases{{{0.97, 0.9999}, {0.3, 0.999}, {0.1, 0.5}}};
+    for (const auto& [edgeTurn, pcurveTurn] : cases) {
+        SCOPED_TRACE(testing::Message() << edgeTurn << " " << pcurveTurn);
+        const BRep_Builder builder;
+        TopoDS_Edge edge;
+        builder.MakeEdge(edge);
+        builder.UpdateEdge(edge, Tolerance);
+        Algo_Face::AddPCurve(edge, HookedSpline(edgeTurn), new Geom_Plane(gp_Ax3()), Tolerance);
+        ASSERT_TRUE(Algo_Face::HasCurve(edge));
+
+        const Handle(Geom_Surface) plane = new Geom_Plane(gp_Ax3());
+        Algo_Face::AddPCurve(edge, HookedSpline(pcurveTurn), plane, Tolerance);
+        EXPECT_LT(LargestGap(edge, plane), Tolerance);
+    }
 }
 
 TEST(Algo_FaceTest, ALaterPCurveThatLiesElsewhereIsKeptAsItIs)

@@ -13,7 +13,7 @@ enum class CATGGeom_StoredArc
     FirstHalf
 };
 
-//! A rational B-spline that is quintic along the spine (u) and two quadratic arcs across it (v).
+//! A quintic B-spline within 1e-4 mm of the fillet's arcs, whose v runs across them in proportion to the angle.
 ModelData_BSplineSurface CATGGeom_FitGenericFillet(const CATSchema_GenericFillet& fillet, CATGGeom_StoredArc stored);
 
 } // namespace tovan::internal

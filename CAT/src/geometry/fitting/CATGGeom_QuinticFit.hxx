@@ -51,6 +51,32 @@ private:
     std::vector<int> myMultiplicities;
 };
 
+//! The quintic that meets \a start at 0 and \a end at \a step with its first two derivatives, at \a fraction of the
+//! step. Its Bezier poles are those that the fit gives the span, and the jet follows from de Casteljau's steps.
+template <typename Point>
+CATGGeom_Jet<Point> CATGGeom_QuinticBetween(const CATGGeom_Jet<Point>& start, const CATGGeom_Jet<Point>& end,
+                                            double step, double fraction)
+{
+    std::array<Point, CATGGeom_QuinticFit::Degree + 1> poles{
+        start.myValue,
+        start.myValue + step / 5 * start.myFirst,
+        start.myValue + 2 * step / 5 * start.myFirst + step * step / 20 * start.mySecond,
+        end.myValue - 2 * step / 5 * end.myFirst + step * step / 20 * end.mySecond,
+        end.myValue - step / 5 * end.myFirst,
+        end.myValue};
+    const auto reduce = [&](std::size_t count) {
+        for (std::size_t index = 0; index + 1 < count; ++index)
+            poles[index] = (1 - fraction) * poles[index] + fraction * poles[index + 1];
+    };
+    for (std::size_t count = poles.size(); count > 3; --count)
+        reduce(count);
+    const Point second = 20 / (step * step) * (poles[2] - 2 * poles[1] + poles[0]);
+    reduce(3);
+    const Point first = 5 / step * (poles[1] - poles[0]);
+    reduce(2);
+    return {poles[0], first, second};
+}
+
 //! Points and their derivatives, in three lists.
 template <typename Value>
 struct CATGGeom_Samples

@@ -264,20 +264,40 @@ double Nearest(const Image& image, const gp_Pnt& target, double estimate, double
     return best;
 }
 
+struct Window
+{
+    double myFirst = 0;
+    double myLast = 0;
+};
+
+//! Where the ends of an edge are searched on \a curve, made of \a entity. A bounded curve is searched over its
+//! domain. A closed curve goes on beyond it, and so does a line, of which documents store a stretch that may be far
+//! shorter than its edge, and which a segment made of the line spans alone: those are searched as far as the ends
+//! found, and a line as much again on either side.
+Window SearchWindow(const CATSchema_PCurve& entity, const ModelData_Curve2d& curve, const CATG_PCurveRange& range)
+{
+    const bool isLine = entity.Is<CATSchema_PLine>();
+    if (!isLine && !curve.Geometry()->IsPeriodic())
+        return {curve.UMin(), curve.UMax()};
+    const auto [start, end] = std::minmax(entity.myStartParameter, entity.myEndParameter);
+    Window window = isLine ? Window{start, end} : Window{curve.UMin(), curve.UMax()};
+    for (const double found : range.myEnds) {
+        if (found != CATSchema_NoValue) {
+            window.myFirst = std::min(window.myFirst, found);
+            window.myLast = std::max(window.myLast, found);
+        }
+    }
+    if (!isLine)
+        return window;
+    const double length = window.myLast - window.myFirst;
+    return {window.myFirst - length, window.myLast + length};
+}
+
 //! A map known only at its samples may carry an end far from its vertex: move it to the pcurve's point nearest it.
 void MendInterpolatedEnds(CATG_PCurveRange& range, const TopoDS_Edge& edge, const CATSchema_PCurve& entity,
                           const ModelData_Curve2d& curve, const BaseGGeom_MDSurface& surface, double tolerance)
 {
-    double first = curve.UMin();
-    double last = curve.UMax();
-    if (Precision::IsInfinite(first) || Precision::IsInfinite(last)) {
-        // A line goes on for ever: search its stored stretch and as much again on either side.
-        const double scale = CATGGeom_ConicParameterScale(entity);
-        const double start = scale * std::min(entity.myStartParameter, entity.myEndParameter);
-        const double end = scale * std::max(entity.myStartParameter, entity.myEndParameter);
-        first = start - (end - start);
-        last = end + (end - start);
-    }
+    const auto [first, last] = SearchWindow(entity, curve, range);
     if (!(first < last))
         return;
     const Image image = [&](double parameter) { return surface.Value(curve.Value(parameter)); };

@@ -125,6 +125,84 @@ TEST_F(CATG_TopologyTest, AnEndCarriedBetweenTheSamplesOfAMapMovesToItsVertex)
     EXPECT_LE(LargestEdgeTolerance(shape), Tolerance);
 }
 
+TEST_F(CATG_TopologyTest, AnEndCarriedBeyondTheStoredStretchOfALineIsKept)
+{
+    // The front's pcurve of the edge from corner 0 to corner 1 is a line of which a document stores far less than
+    // the edge, and the edge's end reaches it through a map of two samples. A line of other than unit speed is a
+    // bounded segment once converted; one map carries the end right, the other short of it.
+    const struct
+    {
+        double mySpeed;
+        double myLinkEnd;
+        double myStretchEnd;
+    } cases[] = {{1, 2, 0.25}, {1, 1.8, 0.25}, {2, 1, 0.125}};
+    for (const auto& [speed, linkEnd, stretchEnd] : cases) {
+        SCOPED_TRACE(testing::Message() << speed << " " << linkEnd);
+        myEdges.clear();
+        myVertices.clear();
+        auto& body = MakeBox(false);
+        CATSchema_PointOnEdgeCurve& end = *myEdges.at({0, 1}).myEnd;
+        auto* front = const_cast<CATSchema_PLine*>(end.myReferences[1]->As<CATSchema_PLine>());
+        ASSERT_TRUE(front);
+        front->myDirection2d *= speed;
+        front->myStartParameter = 0;
+        front->myEndParameter = stretchEnd;
+        auto& edgeCurve = Make<CATSchema_IntCurve>(*end.myReferences[0], *front);
+        edgeCurve.myMaps.push_back(MapOfTwoSamples(2, linkEnd));
+        end.myReferences = {&edgeCurve};
+        end.myParameters = {{1, 1}};
+
+        const TopoDS_Shape shape = Algo_Shape::FixShape(Convert<TopoDS_HShape>(body).Shape(), Tolerance);
+        EXPECT_TRUE(myGenerator.Failures().empty());
+        EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
+        EXPECT_NEAR(Volume(shape), 1, 1e-9);
+        EXPECT_LE(LargestEdgeTolerance(shape), Tolerance);
+    }
+}
+
+TEST_F(CATG_TopologyTest, AnEndCarriedPastAFullTurnOfACircleIsKept)
+{
+    // The face of the plane z = 0 between the chord and the arc of the unit circle from -60 to 60 degrees. The arc
+    // starts at 300 degrees of its pcurve, and its end reaches it through a map of two samples at 420 degrees.
+    const auto vertexAt = [&](double angle) -> CATSchema_Vertex& {
+        auto& point = Make<CATSchema_CartesianPoint>();
+        point.myPoint = {std::cos(angle), std::sin(angle), 0};
+        return Make<CATSchema_Vertex>(Make<CATSchema_MacroPoint>(point));
+    };
+    CATSchema_Vertex& low = vertexAt(-M_PI / 3);
+    CATSchema_Vertex& high = vertexAt(M_PI / 3);
+    auto& plane = MakePlane();
+
+    auto& circle = Make<CATSchema_PCircle>(plane);
+    circle.myRadius = 1;
+    circle.myParameterLength = 1;
+    circle.myStartParameter = -M_PI / 3;
+    circle.myEndParameter = M_PI / 3;
+    auto& edgeCurve = Make<CATSchema_IntCurve>(MakeCircle(WorldAxes, 1), circle);
+    edgeCurve.myMaps.push_back(MapOfTwoSamples(3 * M_PI, 3 * M_PI));
+    auto& arcStart = Make<CATSchema_PointOnEdgeCurve>(circle);
+    arcStart.myParameters = {{1, 5 * M_PI / 3}};
+    auto& arcEnd = Make<CATSchema_PointOnEdgeCurve>(edgeCurve);
+    arcEnd.myParameters = {{1, 7 * M_PI / 3}};
+    auto& arc = Make<CATSchema_Edge>(low, arcStart, high, arcEnd);
+
+    const double chordLength = std::sqrt(3.0);
+    auto& line = MakePLine(plane, {0.5, chordLength / 2}, {0, -1});
+    auto& chordStart = Make<CATSchema_PointOnEdgeCurve>(line);
+    chordStart.myParameters = {{1, 0}};
+    auto& chordEnd = Make<CATSchema_PointOnEdgeCurve>(line);
+    chordEnd.myParameters = {{1, chordLength}};
+    auto& chord = Make<CATSchema_Edge>(high, chordStart, low, chordEnd);
+
+    auto& loop = Make<CATSchema_Loop>(arc, chord, circle, line, plane);
+    loop.myEdgeSenses = {CATSchema_Sense::Positive, CATSchema_Sense::Positive};
+    const TopoDS_Shape face = Convert<TopoDS_HShape>(Make<CATSchema_Face>(plane, loop)).Shape();
+    EXPECT_TRUE(myGenerator.Failures().empty());
+    EXPECT_TRUE(BRepCheck_Analyzer(face).IsValid());
+    EXPECT_NEAR(Area(face), (2 * M_PI / 3 - std::sin(2 * M_PI / 3)) / 2, 1e-9);
+    EXPECT_LE(LargestEdgeTolerance(face), Tolerance);
+}
+
 TEST_F(CATG_TopologyTest, AFaceWhosePCurveIsEndlessCostsThatFace)
 {
     auto& body = MakeBox(false);
