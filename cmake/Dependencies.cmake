@@ -1,5 +1,4 @@
 find_package(Boost 1.74 REQUIRED COMPONENTS filesystem iostreams serialization)
-find_package(Eigen3 3.4 REQUIRED NO_MODULE)
 find_package(JNI REQUIRED COMPONENTS JVM)
 find_package(OpenCASCADE REQUIRED COMPONENTS FoundationClasses ModelingData ModelingAlgorithms)
 

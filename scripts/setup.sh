@@ -4,7 +4,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(
     g++ cmake ninja-build ccache
-    libboost-filesystem-dev libboost-iostreams-dev libboost-serialization-dev libeigen3-dev
+    libboost-filesystem-dev libboost-iostreams-dev libboost-serialization-dev
     libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev libocct-data-exchange-dev
     libtbb-dev # Open CASCADE links it, but its packages do not depend on it.
     libgtest-dev libgmock-dev libbenchmark-dev

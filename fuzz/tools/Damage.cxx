@@ -55,7 +55,7 @@ private:
 CATRM_StgExtents StreamExtents(const Bytes& document, const std::string& onlyStorage)
 {
     CATRM_StgExtents extents;
-    const CATRM_StorageMap storages = CATRM_MapStorages(CATRM_MakeView(document, "document"));
+    const CATRM_StorageMap storages = CATRM_MapStorages({nullptr, CATRM_MakeView(document, "document")});
     for (const auto& [name, storage] : storages.myIndex) {
         for (const auto& child : storage->myChildren) {
             const auto* stream = dynamic_cast<const CATRM_StgStream*>(child.get());

@@ -24,7 +24,7 @@ using Cut = std::function<Bytes(const CATRM_StorageMap&)>;
 
 Bytes WholeDocument(const CATRM_StorageMap& storages)
 {
-    const std::string_view bytes = storages.myContainer.AsString();
+    const std::string_view bytes = storages.myDocument.myView.AsString();
     return {bytes.begin(), bytes.end()};
 }
 
@@ -72,7 +72,7 @@ std::vector<std::pair<std::string, Cut>> CutsByFuzzer()
 Bytes MakeSeed(const Bytes& document, const Cut& cut)
 {
     try {
-        return cut(CATRM_MapStorages(CATRM_MakeView(document, "document")));
+        return cut(CATRM_MapStorages({nullptr, CATRM_MakeView(document, "document")}));
     } catch (const Base_Exception&) {
         return {};
     }

@@ -111,22 +111,19 @@ public:
     //! The names of the lumps, and the body's; no lump names when a step fails.
     std::pair<std::vector<std::string>, std::string> Collect() const
     {
-        const CATSchema_SpecObject* owner = myParent ? myParent->mySecondContentLink.Object() : nullptr;
-        const CATSchema_SpecAttribute* list = owner ? CATModelG_GetFeatureListAttribute(*owner) : nullptr;
-        if (!list)
+        const std::optional<CATModelG_LumpContainers> found =
+            myParent ? CATModelG_FindLumpContainers(*myParent) : std::nullopt;
+        if (!found)
             return {};
         std::vector<std::string> names;
-        for (const CATSchema_SpecLink& link : list->myLinks) {
-            const CATSchema_SpecObject* container = link.Object();
-            if (!container || !(container->myHeader.myTypeName == Names::LumpContainer))
-                continue;
+        for (const CATSchema_SpecObject* container : found->myContainers) {
             const CATSchema_SpecAttribute* lumps = CATModelG_GetFeatureListAttribute(*container);
             if (!lumps)
                 return {};
             for (const CATSchema_SpecObject* lump : BodiesOf(*lumps))
                 names.push_back(CATModelG_SpecDisplayName(*lump));
         }
-        return {std::move(names), CATModelG_SpecDisplayName(*owner)};
+        return {std::move(names), CATModelG_SpecDisplayName(*found->myOwner)};
     }
 
     //! The display name of the first body feature of the parent's list; empty when there is none.

@@ -10,12 +10,18 @@ namespace {
 
 namespace Names = CATModelG_FeatureTreeNames;
 
-//! Feature trees nest no deeper than this; what lies deeper is left out.
-constexpr std::size_t MaxFolderDepth = 256;
+//! Feature trees nest no deeper than this, counting every level; what lies deeper is left out.
+constexpr std::size_t MaxFeatureDepth = 256;
+
+//! Sets and bodies. Welds are folders too, but have no default names of their own.
+bool IsSetOrBody(std::string_view type)
+{
+    return type == Names::GeometricalSet || type == Names::Body;
+}
 
 bool IsFolderType(std::string_view type)
 {
-    return type == Names::GeometricalSet || type == Names::Body || type.starts_with(Names::WeldPrefix);
+    return IsSetOrBody(type) || type.starts_with(Names::WeldPrefix);
 }
 
 //! Walks the feature tree from the part's root feature, and notes the path of each feature that made a body.
@@ -43,26 +49,47 @@ public:
     }
 
 private:
-    void Walk(const CATSchema_SpecObject& parent)
+    //! A feature whose list the walk is in, and the next feature of that list.
+    struct Level
     {
-        const CATSchema_SpecAttribute* list = CATModelG_GetFeatureListAttribute(parent);
-        if (!list || myOpen.size() >= MaxFolderDepth)
-            return;
-        for (const CATSchema_SpecLink& link : list->myLinks) {
-            const CATSchema_SpecObject* child = link.Object();
+        const CATSchema_SpecObject* myParent;
+        const CATSchema_SpecAttribute* myList;
+        std::size_t myNext = 0;
+        bool myIsFolder = false;
+    };
+
+    //! Goes down the tree without recursion, so that the depth of a tree costs no stack.
+    void Walk(const CATSchema_SpecObject& root)
+    {
+        std::vector<Level> levels;
+        Open(root, levels);
+        while (!levels.empty()) {
+            Level& level = levels.back();
+            if (level.myNext == level.myList->myLinks.size()) {
+                if (level.myIsFolder)
+                    myOpen.pop_back();
+                levels.pop_back();
+                continue;
+            }
+            const CATSchema_SpecObject* child = level.myList->myLinks[level.myNext++].Object();
             if (!child || !myWalked.insert(child).second)
                 continue;
-            const auto made = myBodyOfFeature.find(child);
-            if (made != myBodyOfFeature.end()) {
-                AddBody(*made->second, parent);
-            } else if (IsFolderType(child->myHeader.myTypeName.View())) {
-                myOpen.push_back(CATModelG_SpecDisplayName(*child));
-                Walk(*child);
-                myOpen.pop_back();
-            } else {
-                Walk(*child);
-            }
+            if (const auto made = myBodyOfFeature.find(child); made != myBodyOfFeature.end())
+                AddBody(*made->second, *level.myParent);
+            else if (levels.size() < MaxFeatureDepth)
+                Open(*child, levels);
         }
+    }
+
+    void Open(const CATSchema_SpecObject& feature, std::vector<Level>& levels)
+    {
+        const CATSchema_SpecAttribute* list = CATModelG_GetFeatureListAttribute(feature);
+        if (!list)
+            return;
+        const bool isFolder = !levels.empty() && IsFolderType(feature.myHeader.myTypeName.View());
+        if (isFolder)
+            myOpen.push_back(CATModelG_SpecDisplayName(feature));
+        levels.push_back({&feature, list, 0, isFolder});
     }
 
     void AddBody(const CATSchema_Body& body, const CATSchema_SpecObject& parent)
@@ -77,16 +104,12 @@ private:
     //! lumps that remain.
     void AddLumps(const CATSchema_Body& body, const CATSchema_SpecObject& parent)
     {
-        const CATSchema_SpecObject* owner = parent.mySecondContentLink.Object();
-        const CATSchema_SpecAttribute* list = owner ? CATModelG_GetFeatureListAttribute(*owner) : nullptr;
-        if (!list)
+        const std::optional<CATModelG_LumpContainers> found = CATModelG_FindLumpContainers(parent);
+        if (!found)
             return;
         std::vector<std::string> names;
-        for (const CATSchema_SpecLink& link : list->myLinks) {
-            if (const CATSchema_SpecObject* container = link.Object();
-                container && container->myHeader.myTypeName == Names::LumpContainer)
-                names.push_back(CATModelG_SpecDisplayName(*container));
-        }
+        for (const CATSchema_SpecObject* container : found->myContainers)
+            names.push_back(CATModelG_SpecDisplayName(*container));
         for (std::size_t i = 0; i < body.myReferences.size(); ++i) {
             myOpen.push_back(i < names.size() ? names[i] : names.empty() ? std::string() : names.back());
             myPaths.try_emplace(body.myReferences[i]->myID, JoinedPath());
@@ -104,7 +127,7 @@ private:
 
     std::unordered_map<const CATSchema_SpecObject*, const CATSchema_Body*> myBodyOfFeature; //!< The first body of each.
     std::unordered_set<const CATSchema_SpecObject*> myWalked;
-    std::vector<std::string> myOpen; //!< The display names of the folders around the walk.
+    std::vector<std::string> myOpen; //!< The display names of the folders around the walk, outermost first.
     CATModelG_FolderPathMap myPaths;
 };
 
@@ -114,6 +137,21 @@ CATModelG_FolderPathMap CATModelG_CollectFolderPaths(const CATBase_PartModel& pa
                                                      const CATModelG_MappedBrpGraph& graph)
 {
     return FeatureBodyIndex(part, graph).Collect(part);
+}
+
+std::optional<CATModelG_LumpContainers> CATModelG_FindLumpContainers(const CATSchema_SpecObject& container)
+{
+    const CATSchema_SpecObject* owner = container.mySecondContentLink.Object();
+    const CATSchema_SpecAttribute* list = owner ? CATModelG_GetFeatureListAttribute(*owner) : nullptr;
+    if (!list)
+        return std::nullopt;
+    CATModelG_LumpContainers found{owner, {}};
+    for (const CATSchema_SpecLink& link : list->myLinks) {
+        if (const CATSchema_SpecObject* sibling = link.Object();
+            sibling && sibling->myHeader.myTypeName == Names::LumpContainer)
+            found.myContainers.push_back(sibling);
+    }
+    return found;
 }
 
 const CATSchema_SpecAttribute* CATModelG_GetFeatureListAttribute(const CATSchema_SpecObject& object)
@@ -133,8 +171,7 @@ std::string CATModelG_SpecDisplayName(const CATSchema_SpecObject& object)
 
     const std::string_view type = object.myHeader.myTypeName.View();
     const std::uint32_t number = object.myHeader.myNumber;
-    const bool isFolder = type == Names::GeometricalSet || type == Names::Body;
-    if (isFolder && number == 1)
+    if (IsSetOrBody(type) && number == 1)
         return std::string(Names::FirstBodyName);
     std::string label(type == Names::GeometricalSet  ? Names::GeometricalSetLabel
                       : type == Names::Body          ? Names::BodyLabel

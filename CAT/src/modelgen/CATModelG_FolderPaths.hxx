@@ -2,6 +2,7 @@
 
 #include "modelgen/CATModelG_MappedBrpGraph.hxx"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -15,6 +16,16 @@ using CATModelG_FolderPathMap = std::unordered_map<std::uint64_t, std::string>;
 //! own instead. Bodies that no feature of the tree made have no path.
 CATModelG_FolderPathMap CATModelG_CollectFolderPaths(const CATBase_PartModel& part,
                                                      const CATModelG_MappedBrpGraph& graph);
+
+//! The owner of a lump container, and the lump containers that it lists, in order.
+struct CATModelG_LumpContainers
+{
+    const CATSchema_SpecObject* myOwner;
+    std::vector<const CATSchema_SpecObject*> myContainers;
+};
+
+//! The owner of \a container and its lump containers; none when it has no owner or the owner lists no features.
+std::optional<CATModelG_LumpContainers> CATModelG_FindLumpContainers(const CATSchema_SpecObject& container);
 
 //! The features that \a object holds; null when it holds none.
 const CATSchema_SpecAttribute* CATModelG_GetFeatureListAttribute(const CATSchema_SpecObject& object);

@@ -38,7 +38,8 @@ public:
     //! The map between the edge curve's parameter and that of a link; null when it is missing or of an unknown kind.
     const CATSchema_MapX* MapOfLink(std::size_t index) const;
 
-    std::vector<std::unique_ptr<CATSchema_MapX>> myMaps; //!< Entry i belongs to link i + 1.
+    //! Entry i belongs to link i + 1. An edge curve whose first stored link is not read has none.
+    std::vector<std::unique_ptr<CATSchema_MapX>> myMaps;
 };
 
 //! What the four kinds of spline share, in space or on a surface.

@@ -4,6 +4,7 @@
 
 #include <tovan/base/Base_HandledObject.hxx>
 
+#include <algorithm>
 #include <vector>
 
 namespace tovan::internal {
@@ -65,6 +66,33 @@ public:
         return result;
     }
 
+    //! How many references the record stored, those to records that are not read included.
+    std::size_t StoredLinkCount() const { return myReferences.size() + myUnreadPlaces.size(); }
+
+    //! The link that the record stored at \a place; null when it is to a record that is not read, or of another kind.
+    //! Rules that the document states by position, such as "the first link", go by these places.
+    template <typename T = CATSchema_Entity>
+    const T* StoredLink(std::size_t place) const
+    {
+        const auto unread = std::ranges::lower_bound(myUnreadPlaces, place);
+        if (unread != myUnreadPlaces.end() && *unread == place)
+            return nullptr;
+        return Link<T>(place - static_cast<std::size_t>(unread - myUnreadPlaces.begin()));
+    }
+
+    //! Keeps of \a values those whose links the entity has, so that they follow myReferences. Value i is that of the
+    //! link stored at place \a first + i; values past the stored links are kept.
+    template <typename Value>
+    void KeepValuesOfLinks(std::vector<Value>& values, std::size_t first = 0) const
+    {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (!std::ranges::binary_search(myUnreadPlaces, first + i))
+                values[kept++] = std::move(values[i]);
+        }
+        values.resize(kept);
+    }
+
     //! Calls Visit, walks the links if it answers true, and calls Leave. An entity is visited once for each link to it,
     //! but its own links are walked only the first time, so that sharing cannot make a walk exponential.
     void Accept(CATBase_EntityVisitor& visitor) const;
@@ -80,6 +108,9 @@ protected:
 public:
     std::uint64_t myID = 0;
     std::vector<const CATSchema_Entity*> myReferences; //!< The links. None is null, and they form no cycle.
+    //! The places, in ascending order, of the stored references that are not in myReferences: those to records that
+    //! are not read, and to the record of ID 0.
+    std::vector<std::uint32_t> myUnreadPlaces;
 };
 
 //! Base of each final entity class: tags the object with its kind.

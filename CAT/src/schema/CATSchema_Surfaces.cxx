@@ -4,13 +4,13 @@ namespace tovan::internal {
 
 CATSchema_Limits CATSchema_DerivedSurface::Limits() const
 {
-    const auto* basis = Link<CATSchema_Surface>(0);
+    const auto* basis = StoredLink<CATSchema_Surface>(0);
     return basis ? basis->Limits() : CATSchema_Limits{};
 }
 
 CATSchema_Limits CATSchema_ProfileSurface::Limits() const
 {
-    const auto* profile = Link<CATSchema_Curve>(0);
+    const auto* profile = StoredLink<CATSchema_Curve>(0);
     const CATSchema_Curve* basis = profile ? profile->Basis() : nullptr;
     if (!basis)
         return {myUStart.myLocal, myUEnd.myLocal, myVMin, myVMax};

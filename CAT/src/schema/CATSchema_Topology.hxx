@@ -96,7 +96,8 @@ public:
 class CATSchema_VertexInVolume final : public CATSchema_Tagged<CATSchema_VertexInVolume, CATSchema_Topology>
 {};
 
-//! Whether the entity links at least two lumps and nothing else.
+//! Whether the entity links at least two lumps and nothing else; a reference to a record that is not read counts as
+//! something else.
 bool CATSchema_HasSeveralLumps(const CATSchema_Entity& entity);
 
 } // namespace tovan::internal

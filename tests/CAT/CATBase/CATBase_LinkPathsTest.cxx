@@ -85,5 +85,23 @@ TEST(LinkPaths, FindsTheFileWhereTheProductWasMovedTo)
     EXPECT_TRUE(CATBase_ResolveExternalLinkPath(LinkTo(R"(\\host\share\asm\Nut.CATPart)"), nullptr).IsEmpty());
 }
 
+// A relative stored path would otherwise be looked for in the host's working folder, which has nothing to do with the
+// product.
+TEST(LinkPaths, TriesAStoredPathOnlyWhenItIsAbsolute)
+{
+    const TemporaryFolder folder;
+    folder.Save("work/sub/Bolt.CATPart", {});
+    const std::string beside = folder.Save("asm/Bolt.CATPart", {});
+    const auto product = SavedAs("", (folder.Path() / "asm" / "P.CATProduct").string());
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path() / "work");
+
+    const Base_UTF16String found = CATBase_ResolveExternalLinkPath(LinkTo("sub/Bolt.CATPart"), product.get());
+    const Base_UTF16String alone = CATBase_ResolveExternalLinkPath(LinkTo("sub/Bolt.CATPart"), nullptr);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(found.ToUTF8(), beside);
+    EXPECT_TRUE(alone.IsEmpty());
+}
+
 } // namespace
 } // namespace tovan::test

@@ -1,9 +1,16 @@
+#include "sample/SampleDocuments.hxx"
+
 #include <tovan/CAT_Reader.hxx>
 #include <tovan/base/Base_Exception.hxx>
+#include <tovan/model/ModelData_Model.hxx>
+#include <tovan/model/ModelData_SceneGraph.hxx>
+#include <tovan/pmi/ModelData_PMI.hxx>
 #include <tovan/reader/Base_ConverterExportedFactory.hxx>
 
 #include <boost/archive/archive_exception.hpp>
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 extern "C" tovan::Base_ConverterExportedFactory* CreateConverterFactory();
 
@@ -57,6 +64,28 @@ TEST_F(Factory, ABufferRestoresTheParametersOfEarlierReadersToo)
     EXPECT_TRUE(earlier.ImportCurvesAndPoints());
     EXPECT_FALSE(earlier.ImportHiddenObjects());
     EXPECT_FALSE(earlier.ReadPMI());
+}
+
+// A part's annotations are converted when the host asks for them, after the transfer.
+TEST_F(Factory, ReadersShareTheirParametersButATransferKeepsItsOptions)
+{
+    const auto reader = myFactory->CreateReader();
+    auto& first = dynamic_cast<CAT_Reader&>(*reader);
+    const auto other = myFactory->CreateReader();
+    auto& second = dynamic_cast<CAT_Reader&>(*other);
+    ASSERT_TRUE(first.Parameters().ReadPMI());
+
+    const std::filesystem::path product = std::filesystem::path(TOVAN_SAMPLE_FOLDER) / Sample::ProductFile;
+    ModelData_Model model;
+    ASSERT_TRUE(first.ReadFile(Base_UTF16String(product.string())) && first.Transfer(model));
+    second.Parameters().ReadPMI() = false;
+    EXPECT_FALSE(first.Parameters().ReadPMI()) << "the readers share one set of parameters";
+
+    const auto* assembly = dynamic_cast<const ModelData_Assembly*>(model.Roots().front().get());
+    ASSERT_TRUE(assembly);
+    auto* part = dynamic_cast<ModelData_Part*>(assembly->Instances().front()->Reference().get());
+    ASSERT_TRUE(part && part->PMI());
+    EXPECT_FALSE(part->PMI()->Records().empty());
 }
 
 TEST_F(Factory, RefusesForeignAndBrokenBuffers)

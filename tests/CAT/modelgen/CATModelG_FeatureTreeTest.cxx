@@ -3,6 +3,7 @@
 #include "modelgen/CATModelG_FolderPaths.hxx"
 #include "schema/CATSchema_Entities.hxx"
 #include "support/FeatureStreamWriter.hxx"
+#include "support/SmallStack.hxx"
 
 #include <gmock/gmock.h>
 
@@ -87,6 +88,33 @@ TEST_F(FeatureTree, AFolderPathNamesTheFoldersAroundTheFeatureOutermostFirst)
 
     EXPECT_THAT(FolderPaths(),
                 UnorderedElementsAre(Pair(100, "A/B"), Pair(200, ""), Pair(300, "Feature"), Pair(400, "Body.3")));
+}
+
+// Every level counts towards the depth of a tree, folder or not, and no depth costs the walk stack.
+TEST_F(FeatureTree, ATreeOfTensOfThousandsOfLevelsIsWalkedOnASmallStack)
+{
+    constexpr int Levels = 45000;
+    const FeatureObject& shallow = myStream.AddFeature("Pad.1", "Pad");
+    const FeatureObject& deep = myStream.AddFeature("Pad.2", "Pad");
+    std::vector<FeatureLink> inner = {deep};
+    for (int level = Levels; level > 0; --level) {
+        FeatureObject& feature = myStream.AddFeature("Sketch", "Sketch").Links("_FtrList", inner);
+        inner = {feature};
+        if (level == 200)
+            inner.push_back(Folder("Open_body", {shallow}, "Set"));
+    }
+    myStream.AddFeature("Part1", "MechanicalPart").Links("_FtrList", inner);
+    Read();
+    AddBody(100, shallow);
+    AddBody(200, deep);
+
+    CATModelG_FolderPathMap paths;
+    CATModelG_BodyNameMap names;
+    RunOnStackOf(WindowsThreadStack, [&] {
+        paths = FolderPaths();
+        names = BodyNames();
+    });
+    EXPECT_THAT(paths, UnorderedElementsAre(Pair(100, "Set")));
 }
 
 TEST_F(FeatureTree, LumpsOfABodyInALumpContainerTakeTheContainersNames)

@@ -55,7 +55,7 @@ DrawingContents Collect(const CATBase_PMIData& content)
 CATBase_PMIData ReadDrawing(const std::string& path)
 {
     const CATRM_MappedDocument file = CATRM_MapFile(Base_UTF16String(path));
-    const CATRM_StorageMap storages = CATRM_OpenDocument(file.myView, Base_UTF16String(path));
+    const CATRM_StorageMap storages = CATRM_OpenDocument(file, Base_UTF16String(path));
     const CATSchema_DocumentProperty documents = CATRM_ReadDocumentProperty(storages, "CATDrawing");
     const CATSchema_SpecObjects drawingObjects = CATRM_ReadSpecStream(CATRM_ReadNamedStream(storages, "CATDrwCont"),
                                                                       CATRM_SpecSelection::Annotations, documents);

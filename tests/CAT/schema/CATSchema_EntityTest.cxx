@@ -1,5 +1,6 @@
 #include "CATBase/CATBase_EntityVisitor.hxx"
 #include "schema/CATSchema_Entities.hxx"
+#include "support/SmallStack.hxx"
 
 #include <gmock/gmock.h>
 
@@ -46,6 +47,17 @@ TEST(Entity, WalkStopsWhereTheVisitorSaysAndGoesBelowASharedEntityOnce)
     EXPECT_THAT(recorder.myCalls, ElementsAre("shell", "face", "/face", "/shell", "shell", "/shell"));
 }
 
+// The read refuses longer chains, so that the walk may recurse.
+TEST(Entity, AWalkAlongTheLongestChainOfLinksFitsASmallStack)
+{
+    std::vector<CATSchema_Shell> chain(CATSchema_Entity::MaxDepth);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        chain[i].myReferences = {&chain[i - 1]};
+    Recorder recorder;
+    RunOnStackOf(WindowsThreadStack, [&] { chain.back().Accept(recorder); });
+    EXPECT_EQ(recorder.myCalls.size(), 2 * chain.size());
+}
+
 TEST(Entity, LinksAreFoundByKindOrFamily)
 {
     CATSchema_Edge edge;
@@ -74,6 +86,8 @@ TEST(Entity, SeveralLumpsAreAtLeastTwoAndNothingElse)
     EXPECT_TRUE(hasSeveral({&lump, &lump}));
     EXPECT_FALSE(hasSeveral({&lump}));
     EXPECT_FALSE(hasSeveral({&lump, &lump, &wire}));
+    body.myUnreadPlaces = {1};
+    EXPECT_FALSE(hasSeveral({&lump, &lump})) << "a link to a record that is not read is not a lump";
 }
 
 TEST(Entity, PSplineRangeIsTheWholeOfItsKnots)

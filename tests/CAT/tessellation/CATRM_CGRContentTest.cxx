@@ -169,7 +169,7 @@ TEST(CGRContent, ReadsEveryRealTessellationToItsLastByteAndInsideItsVertices)
         if (!document.IsReadable())
             continue;
         const CATRM_MappedDocument file = CATRM_MapFile(document.myPath);
-        const CATRM_StorageMap storages = CATRM_MapStorages(file.myView);
+        const CATRM_StorageMap storages = CATRM_MapStorages(file);
         if (storages.myIndex.contains(Names::TessellationStorage)) {
             const CATRM_StreamBytes container = CATRM_ReadNamedStream(storages, Names::TessellationStorage);
             ExpectToReadExactly(CATRM_MakeView(container, "tessellation"));

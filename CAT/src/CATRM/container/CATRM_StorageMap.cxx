@@ -29,7 +29,7 @@ public:
         if (stream.myName != Names::StoragePropertyStream)
             return;
         const CATSchema_MarshalledObject object =
-            CATRM_ReadStorageProperties(CATRM_JoinStreamBlocks(myStorages.myContainer, stream.myExtents));
+            CATRM_ReadStorageProperties(CATRM_JoinStreamBlocks(myStorages.myDocument.myView, stream.myExtents));
         if (const auto* property = std::get_if<CATSchema_StorageProperty>(&object))
             myStorages.myIndex.emplace(property->myName, myOpenStorages.back());
     }
@@ -41,9 +41,10 @@ private:
 
 } // namespace
 
-CATRM_StorageMap CATRM_MapStorages(const Base_ByteView& container)
+CATRM_StorageMap CATRM_MapStorages(CATRM_MappedDocument document)
 {
-    CATRM_StorageMap storages{container, CATRM_ReadStgContainer(container)};
+    const Base_ByteView container = document.myView;
+    CATRM_StorageMap storages{std::move(document), CATRM_ReadStgContainer(container)};
     storages.myRelease = CATRM_CheckDocumentRelease(*storages.myRoot, container);
     StoragesMapper mapper(storages);
     storages.myRoot->Accept(mapper);
@@ -62,7 +63,7 @@ CATRM_StreamBytes CATRM_ReadStreamBytes(const CATRM_StorageMap& storages, std::s
                                         std::string_view streamName)
 {
     const CATRM_StgStorage& storage = CATRM_GetStorageByName(storages, storageName);
-    return CATRM_JoinStreamBlocks(storages.myContainer, CATRM_GetChildStream(storage, streamName).myExtents);
+    return CATRM_JoinStreamBlocks(storages.myDocument.myView, CATRM_GetChildStream(storage, streamName).myExtents);
 }
 
 CATRM_StreamBytes CATRM_ReadNamedStream(const CATRM_StorageMap& storages, std::string_view storageName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CATRM/container/CATRM_MappedDocument.hxx"
 #include "CATRM/container/CATRM_StgObject.hxx"
 
 #include <map>
@@ -9,7 +10,9 @@ namespace tovan::internal {
 //! An open part or product document: its storages by the names that their property streams give them.
 struct CATRM_StorageMap
 {
-    Base_ByteView myContainer; //!< The document's bytes, which must outlive the map.
+    //! The document's bytes, which the map keeps mapped. One made over bytes of the caller's has no mapping: the caller
+    //! keeps them as long as the map.
+    CATRM_MappedDocument myDocument;
     std::unique_ptr<CATRM_StgStorage> myRoot;
     std::uint32_t myRelease = 0;
     std::map<std::string, const CATRM_StgStorage*, std::less<>> myIndex = {};
@@ -17,7 +20,7 @@ struct CATRM_StorageMap
 
 //! Reads the container, checks the release and indexes the storages.
 //! \throws BaseError_UnsupportedVersion, CATRM_InvalidSource
-CATRM_StorageMap CATRM_MapStorages(const Base_ByteView& container);
+CATRM_StorageMap CATRM_MapStorages(CATRM_MappedDocument document);
 
 // Each of these throws CATRM_InvalidSource when the document lacks what is asked for.
 

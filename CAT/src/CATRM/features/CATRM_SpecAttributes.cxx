@@ -1,11 +1,11 @@
 #include "CATRM/features/CATRM_SpecAttributes.hxx"
 
+#include "CATRM/features/CATRM_FeatureNames.hxx"
+
 #include <tovan/base/Base_Flags.hxx>
 
 namespace tovan::internal {
 namespace {
-
-constexpr std::string_view AttributeWithoutLastString = "catalogLinks";
 
 //! The optional fields after the values of an early attribute.
 enum class EarlyField : std::uint32_t
@@ -127,7 +127,7 @@ std::unique_ptr<CATSchema_SpecAttribute> CATRM_ReadSpecAttribute(CATRM_OSMReader
     CATSchema_SpecValue value = CATRM_ReadSpecValue(context, descriptor);
     if (descriptor.HasTrailingBlock())
         SkipTrailingBlock(decoder);
-    if (name != AttributeWithoutLastString)
+    if (name != CATRM_FeatureNames::AttributeWithoutLastString)
         decoder.SkipString();
 
     std::unique_ptr<CATSchema_SpecAttribute> attribute;

@@ -7,8 +7,6 @@
 namespace tovan::internal {
 namespace {
 
-constexpr std::uint8_t Absent = CATRM_SpecDecoder::Absent;
-
 //! Announces a link that comes with a string, in an item, and an additional link, in an old header.
 constexpr std::uint8_t Extension = 0xFD;
 
@@ -55,7 +53,7 @@ public:
     {
         if (myDecoder.Version() >= 29) {
             ReadHeader();
-        } else if (myDecoder.Accept(Absent)) {
+        } else if (myDecoder.Accept(CATRM_SpecDecoder::Absent)) {
             myObject.mySecondContentLink = myLinks.ReadLink();
             if (myDecoder.Version() < 26)
                 return SkipOldEarlyLinks();
@@ -68,7 +66,7 @@ public:
                 ReadEarlyItem();
         } else {
             myDecoder.SkipFrame();
-            while (!myDecoder.Accept(Absent))
+            while (!myDecoder.Accept(CATRM_SpecDecoder::Absent))
                 ReadItem();
         }
     }
@@ -113,7 +111,7 @@ private:
             SkipLink();
             myDecoder.SkipString();
             if (fields.Has(OldField::Owner))
-                myDecoder.Accept(Absent);
+                myDecoder.Accept(CATRM_SpecDecoder::Absent);
         }
         SkipLink();
     }

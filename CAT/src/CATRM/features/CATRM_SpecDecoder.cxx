@@ -1,11 +1,12 @@
 #include "CATRM/features/CATRM_SpecDecoder.hxx"
 
+#include "CATRM/features/CATRM_FeatureNames.hxx"
+
 namespace tovan::internal {
 namespace {
 
 constexpr std::size_t TagSize = 3;
 constexpr char FramedFormat = 'X';
-constexpr std::string_view UpdateVersionOption = "UpdateVersion";
 
 enum class RealMarker : std::uint8_t
 {
@@ -35,7 +36,7 @@ void CATRM_SpecDecoder::ReadHeader()
     myIsFramed = ReadByte() == FramedFormat;
     myVersion = ReadUnsigned();
     myView.SetSwapped(ReadUnsigned() == 0);
-    myHasUpdateVersions = NextString().View().find(UpdateVersionOption) != std::string_view::npos;
+    myHasUpdateVersions = NextString().View().find(CATRM_FeatureNames::UpdateVersionOption) != std::string_view::npos;
     SkipString(); // The build that wrote the stream.
 }
 

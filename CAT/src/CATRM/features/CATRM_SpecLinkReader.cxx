@@ -3,8 +3,6 @@
 namespace tovan::internal {
 namespace {
 
-constexpr std::uint8_t Absent = CATRM_SpecDecoder::Absent;
-
 //! The first bytes that announce a form of link.
 namespace Lead {
 constexpr std::uint8_t External = CATRM_SpecDecoder::LongBytes;
@@ -71,7 +69,8 @@ void CATRM_SpecLinkReader::ReadExternalLinkTable()
     if (!HasExternalLinkTable())
         return SkipOldExternalLinkTable();
     for (std::size_t count = myDecoder.ReadCount(); count > 0; --count) {
-        myExternalLinks.push_back(myDecoder.Accept(Absent) ? CATSchema_SpecLink() : ReadExternalLink());
+        myExternalLinks.push_back(myDecoder.Accept(CATRM_SpecDecoder::Absent) ? CATSchema_SpecLink()
+                                                                              : ReadExternalLink());
         myDecoder.ReadBytes();
         myDecoder.SkipUnsigned();
     }
@@ -79,7 +78,7 @@ void CATRM_SpecLinkReader::ReadExternalLinkTable()
 
 void CATRM_SpecLinkReader::SkipOldExternalLinkTable()
 {
-    while (!myDecoder.Accept(Absent)) {
+    while (!myDecoder.Accept(CATRM_SpecDecoder::Absent)) {
         myDecoder.SkipUnsigned();
         for (std::size_t count = myDecoder.ReadCount(); count > 0; --count) {
             myDecoder.ReadBytes();
@@ -131,7 +130,7 @@ CATSchema_SpecLink CATRM_SpecLinkReader::ReadOldHeaderLink()
         myDecoder.SkipBytes(2);
     } else if (lead == Lead::NumberAfterOneByte) {
         myDecoder.SkipBytes(1);
-    } else if (lead < Lead::FirstNumber || lead >= Absent) {
+    } else if (lead < Lead::FirstNumber || lead >= CATRM_SpecDecoder::Absent) {
         myDecoder.SkipBytes(1);
         return {};
     } else if (lead >= Lead::External) {
@@ -154,7 +153,7 @@ CATSchema_SpecLink CATRM_SpecLinkReader::ReadLinkByNumber()
 
 CATSchema_SpecLink CATRM_SpecLinkReader::ReadObjectLink()
 {
-    if (myDecoder.Accept(Absent))
+    if (myDecoder.Accept(CATRM_SpecDecoder::Absent))
         return {};
     const CATSchema_SpecObject* target = Find(myObjects, myDecoder.ReadUnsigned());
     return target ? CATSchema_SpecObjectLink{target} : CATSchema_SpecLink();

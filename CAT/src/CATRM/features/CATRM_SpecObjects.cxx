@@ -6,7 +6,6 @@
 namespace tovan::internal {
 namespace {
 
-constexpr std::uint8_t Absent = CATRM_SpecDecoder::Absent;
 constexpr std::uint8_t SectionEnd = 0xDE;
 
 enum class EntryKind : std::uint8_t
@@ -39,7 +38,7 @@ std::uint32_t ReadIdentifier(CATRM_SpecDecoder& decoder)
 //! Headers and entries carry a stamp, in a long or a short form.
 void SkipStamp(CATRM_SpecDecoder& decoder)
 {
-    if (decoder.Accept(Absent)) {
+    if (decoder.Accept(CATRM_SpecDecoder::Absent)) {
         decoder.ReadBytes();
     } else {
         decoder.SkipUnsigned();
@@ -109,7 +108,7 @@ public:
     CATSchema_SpecObjects Read()
     {
         while (!myDecoder.Accept(SectionEnd))
-            myDecoder.ReadEntry([this] { ReadEntry(); });
+            myDecoder.ReadEntry([this] { myContext.ReadRestOfEntry([this] { ReadEntry(); }); });
         return std::move(myObjects);
     }
 
@@ -152,7 +151,7 @@ private:
     {
         object.myHeaderLink = myContext.Links().ReadHeaderLink();
         myDecoder.SkipFrame();
-        while (!myDecoder.Accept(Absent))
+        while (!myDecoder.Accept(CATRM_SpecDecoder::Absent))
             myAttributes.push_back(CATRM_ReadSpecAttribute(myContext));
     }
 

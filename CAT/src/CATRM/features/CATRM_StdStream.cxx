@@ -1,6 +1,7 @@
 #include "CATRM/features/CATRM_StdStream.hxx"
 
 #include "CATBase/CATBase_Exception.hxx"
+#include "CATRM/features/CATRM_FeatureNames.hxx"
 
 #include <charconv>
 #include <limits>
@@ -10,8 +11,6 @@ namespace tovan::internal {
 namespace {
 
 using boost::property_tree::ptree;
-
-constexpr std::string_view ExportMarker = "drafting";
 
 constexpr std::size_t TagSize = 4;
 constexpr std::size_t ReservedSize = 4;
@@ -220,7 +219,7 @@ std::unordered_map<std::string, ptree> CATRM_BuildStdPtree(Base_ByteView::Bytes 
 {
     std::unordered_map<std::string, ptree> standards;
     for (auto& [key, settings] : StdReader(CATRM_MakeView(stream, "type definitions")).Read()) {
-        if (key.find(ExportMarker) == std::string::npos)
+        if (key.find(CATRM_FeatureNames::StandardMarker) == std::string::npos)
             continue;
         const std::size_t colon = key.find(':');
         const auto [standard, isNew] = standards.try_emplace(colon == std::string::npos ? key : key.substr(colon + 1));

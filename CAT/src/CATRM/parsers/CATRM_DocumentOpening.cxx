@@ -8,10 +8,10 @@
 
 namespace tovan::internal {
 
-CATRM_StorageMap CATRM_OpenDocument(const Base_ByteView& container, const Base_UTF16String& path)
+CATRM_StorageMap CATRM_OpenDocument(CATRM_MappedDocument document, const Base_UTF16String& path)
 {
     try {
-        return CATRM_MapStorages(container);
+        return CATRM_MapStorages(std::move(document));
     } catch (const BaseError_UnsupportedVersion&) {
         Base_LogError(path + " has unsupported version");
         throw;

@@ -10,7 +10,7 @@
 namespace tovan::internal {
 
 //! CATRM_MapStorages, with a log line for a release that is not supported.
-CATRM_StorageMap CATRM_OpenDocument(const Base_ByteView& container, const Base_UTF16String& path);
+CATRM_StorageMap CATRM_OpenDocument(CATRM_MappedDocument document, const Base_UTF16String& path);
 
 //! The document property in the document's main storage; without entries when the stream holds something else.
 CATSchema_DocumentProperty CATRM_ReadDocumentProperty(const CATRM_StorageMap& storages, std::string_view mainStorage);

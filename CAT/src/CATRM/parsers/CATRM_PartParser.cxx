@@ -16,6 +16,8 @@
 
 #include <tovan/base/Base_Logger.hxx>
 
+#include <Standard_Failure.hxx>
+
 namespace tovan::internal {
 namespace {
 
@@ -28,8 +30,7 @@ constexpr std::size_t EmptyDrawingObjectCount = 3;
 class CATRM_PartParser
 {
 public:
-    explicit CATRM_PartParser(const Base_UTF16String& path)
-        : myFile(CATRM_MapFile(path)), myStorages(CATRM_OpenDocument(myFile.myView, path))
+    explicit CATRM_PartParser(const Base_UTF16String& path) : myStorages(CATRM_OpenDocument(CATRM_MapFile(path), path))
     {
         myPartModel->myFileName = path;
     }
@@ -44,8 +45,8 @@ public:
         if (progress.WasCanceled())
             return nullptr;
 
-        CATRM_ReadRecordIndex(CATRM_MakeView(Stream(Names::RecordIndexStorage), "record index"), *myPartModel);
-        CATRM_CollectBodies(CATRM_MakeView(Stream(Names::BodyListStorage), "body list"), *myPartModel);
+        ReadRecordIndex();
+        ReadBodyList();
         ReadTessellation();
         if (myReadPMI)
             ReadAnnotations();
@@ -60,20 +61,49 @@ private:
         return CATRM_ReadSpecStream(Stream(storage), selection, myPartModel->myStorageProperties);
     }
 
-    //! Answers whether the part has annotations. One whose drawing streams cannot be read counts as having none.
+    //! Runs \a step, which reads what \a subject names and costs the part nothing else when it fails: the failure is
+    //! logged, \a drop takes away what the step left half done, and the answer is false.
+    template <typename Step, typename Drop>
+    bool Absorb(std::string_view subject, Step step, Drop drop) const
+    {
+        std::string problem;
+        try {
+            step();
+            return true;
+        } catch (const std::exception& error) {
+            problem = error.what();
+        } catch (const Standard_Failure& error) {
+            problem = error.GetMessageString();
+        }
+        drop();
+        Base_LogError("Failed to read the " + std::string(subject) + " of " + myPartModel->myFileName +
+                      " due to: " + problem);
+        return false;
+    }
+
+    //! Answers whether the part has annotations. One whose drawing streams are too short to hold any, or lack the
+    //! type definitions, has none; one whose drawing streams cannot be read has none either, and is reported.
     bool ReadPMIStreams()
     {
+        CATBase_PartModel& part = *myPartModel;
         if (!myStorages.myIndex.contains(Names::PMIStorage))
             return false;
-        try {
-            myPartModel->myPMIObjects = ReadSpecStream(Names::PMIStorage, CATRM_SpecSelection::Annotations);
-            if (myPartModel->myPMIObjects.size() <= EmptyDrawingObjectCount)
-                return false;
-            myPartModel->myPMIData.myTypeDefinitions = CATRM_BuildStdPtree(Stream(Names::TypeDefinitionStorage));
-            return true;
-        } catch (const CATRM_InvalidSource&) {
-            return false;
-        }
+        bool hasAnnotations = false;
+        Absorb(
+            "drawing streams",
+            [&] {
+                part.myPMIObjects = ReadSpecStream(Names::PMIStorage, CATRM_SpecSelection::Annotations);
+                if (part.myPMIObjects.size() <= EmptyDrawingObjectCount ||
+                    !myStorages.myIndex.contains(Names::TypeDefinitionStorage))
+                    return;
+                part.myPMIData.myTypeDefinitions = CATRM_BuildStdPtree(Stream(Names::TypeDefinitionStorage));
+                hasAnnotations = true;
+            },
+            [&] {
+                part.myPMIObjects.clear();
+                part.myPMIData.myTypeDefinitions.clear();
+            });
+        return hasAnnotations;
     }
 
     void ReadFeatureStreams()
@@ -89,6 +119,10 @@ private:
         const CATRM_StreamBytes stream = Stream(Names::SolidModellerStorage);
         const CATRM_CGMRecordReport report =
             CATRM_CGMParseStream(CATRM_MakeView(stream, "solid-modeller stream"), *myPartModel, progress);
+        if (report.myRefusedTolerance)
+            Base_LogError(myPartModel->myFileName + ": the solid-modeller tolerance of " +
+                          std::to_string(*report.myRefusedTolerance) +
+                          " mm is no tolerance that a part has, so its B-rep is left out");
         if (!report.myLeftovers.empty()) {
             const CATRM_CGMLeftover& first = report.myLeftovers.front();
             Base_LogError(myPartModel->myFileName + ": " + std::to_string(report.myLeftovers.size()) +
@@ -97,33 +131,55 @@ private:
         }
     }
 
+    //! A damaged record index costs the part the names and colours of its bodies and faces.
+    void ReadRecordIndex()
+    {
+        CATBase_PartModel& part = *myPartModel;
+        Absorb(
+            "record index",
+            [&] { CATRM_ReadRecordIndex(CATRM_MakeView(Stream(Names::RecordIndexStorage), "record index"), part); },
+            [&] {
+                part.myBrpEntries.clear();
+                part.myBrpObjects.clear();
+            });
+    }
+
+    //! A damaged body list costs the part its B-rep.
+    void ReadBodyList()
+    {
+        CATBase_PartModel& part = *myPartModel;
+        Absorb(
+            "body list",
+            [&] { CATRM_CollectBodies(CATRM_MakeView(Stream(Names::BodyListStorage), "body list"), part); },
+            [&] { part.myBodies.clear(); });
+    }
+
     //! The part keeps its solids, whatever is wrong with its meshes.
     void ReadTessellation()
     {
         if (!myStorages.myIndex.contains(Names::TessellationStorage))
             return;
-        try {
-            const CATRM_StreamBytes container = Stream(Names::TessellationStorage);
-            myPartModel->myTessellation = CATRM_ReadCGRContent(CATRM_MakeView(container, "tessellation"));
-        } catch (const CATBase_Exception& error) {
-            Base_LogError("Failed to read the tessellation of " + myPartModel->myFileName + " due to: " + error.What());
-        }
+        Absorb(
+            "tessellation",
+            [&] {
+                const CATRM_StreamBytes container = Stream(Names::TessellationStorage);
+                myPartModel->myTessellation = CATRM_ReadCGRContent(CATRM_MakeView(container, "tessellation"));
+            },
+            [&] { myPartModel->myTessellation = {}; });
     }
 
     //! The part keeps its geometry, whatever is wrong with its annotations.
     void ReadAnnotations()
     {
         CATBase_PartModel& part = *myPartModel;
-        try {
-            CATRM_ReadPMIViewsAndCaptures(part.myObjects, part.myPMIObjects, part.myPMIData);
-        } catch (const std::exception& error) {
-            Base_LogError("Failed to read the annotations of " + part.myFileName + " due to: " + error.what());
-            part.myPMIData.myViews.clear();
-            part.myPMIData.myCaptures.clear();
-        }
+        Absorb(
+            "annotations", [&] { CATRM_ReadPMIViewsAndCaptures(part.myObjects, part.myPMIObjects, part.myPMIData); },
+            [&] {
+                part.myPMIData.myViews.clear();
+                part.myPMIData.myCaptures.clear();
+            });
     }
 
-    CATRM_MappedDocument myFile;
     CATRM_StorageMap myStorages;
     std::unique_ptr<CATBase_PartModel> myPartModel = std::make_unique<CATBase_PartModel>();
     bool myReadPMI = false;

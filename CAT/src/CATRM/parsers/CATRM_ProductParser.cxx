@@ -29,8 +29,7 @@ Base_ByteView::Bytes FindFeatureStream(Base_ByteView::Bytes data)
 
 std::unique_ptr<CATBase_ProductModel> Parse(const Base_UTF16String& path)
 {
-    const CATRM_MappedDocument file = CATRM_MapFile(path);
-    const CATRM_StorageMap storages = CATRM_OpenDocument(file.myView, path);
+    const CATRM_StorageMap storages = CATRM_OpenDocument(CATRM_MapFile(path), path);
 
     auto product = std::make_unique<CATBase_ProductModel>();
     product->myFileName = path;

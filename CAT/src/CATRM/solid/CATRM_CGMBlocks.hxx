@@ -33,7 +33,7 @@ void CATRM_ReadNURBSRange(CATRM_CGMFieldReader& fields, Curve& curve)
     fields.Doubles(2);
     if (fields.Flag())
         CATRM_SkipOptionalShort(fields);
-    if (fields.Level() >= CATRM_CGMLevel::Flags)
+    if (fields.Level() >= CATRM_CGMLevel::SplineOptionalValue)
         fields.Decode16();
 }
 

@@ -32,7 +32,7 @@ void ReadSampledSpline(CATRM_CGMFieldReader& fields, Curve& curve, ReadList read
     if (fields.DecodeIsOne())
         curve.mySecondDerivatives = (fields.*readList)(curve.myPoints.size());
     fields.Read(curve.myStartParameter, curve.myEndParameter);
-    if (fields.Level() >= Level::Flags)
+    if (fields.Level() >= Level::SplineOptionalValue)
         fields.Decode16();
     if (fields.Level() >= Level::OptionalPairs && fields.Flag())
         CATRM_SkipOptionalShort(fields);

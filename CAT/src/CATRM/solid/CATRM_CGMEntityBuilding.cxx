@@ -61,8 +61,7 @@ struct Record
     Base_ByteView myBody;
     const KindReader* myKind = nullptr;
     boost::intrusive_ptr<CATSchema_Entity> myEntity;
-    std::vector<std::size_t> myLinks;                   //!< Records by their place; Skipped for those not read.
-    std::vector<const CATSchema_Entity*> myStoredLinks; //!< Null for the records not read, and for that of ID 0.
+    std::vector<std::size_t> myLinks; //!< Records by their place; Skipped for those not read.
 };
 
 //! Reads the records in three passes: their headers, their references, and their bodies in the order of their links.
@@ -91,7 +90,7 @@ public:
                 myUnlistedPlace = myRecords.size();
             if (header.myID != 0 && !myPlaces.emplace(header.myID, myRecords.size()).second)
                 continue; // The first record of an ID is the one that counts.
-            myRecords.push_back({header.myType, header.myID, body, kind, kind->myMake(), {}, {}});
+            myRecords.push_back({header.myType, header.myID, body, kind, kind->myMake(), {}});
         }
     }
 
@@ -102,7 +101,6 @@ public:
             CATRM_CGMFieldReader fields(record.myBody, myContext);
             const std::size_t count = fields.Count(ReferenceCount(record, fields), 1);
             record.myLinks.reserve(count);
-            record.myStoredLinks.reserve(count);
             for (std::size_t i = 0; i < count; ++i)
                 AddLink(record, ReadReference(record, fields));
         }
@@ -171,18 +169,18 @@ private:
         if (found != myPlaces.end()) {
             const CATSchema_Entity* link = myRecords[found->second].myEntity.get();
             record.myLinks.push_back(found->second);
-            record.myStoredLinks.push_back(link);
             record.myEntity->myReferences.push_back(link);
-        } else if (mySkippedIDs.contains(id)) {
+            return;
+        }
+        if (mySkippedIDs.contains(id)) {
             record.myLinks.push_back(Skipped);
-            record.myStoredLinks.push_back(nullptr);
         } else if (id == 0 && myUnlistedPlace) {
             // The record of ID 0 is read first, but no entity keeps a link to it, for the table leaves it out.
             record.myLinks.push_back(*myUnlistedPlace);
-            record.myStoredLinks.push_back(nullptr);
         } else {
             record.myBody.Fail("a reference to " + std::to_string(id) + ", which no record has");
         }
+        record.myEntity->myUnreadPlaces.push_back(static_cast<std::uint32_t>(record.myLinks.size() - 1));
     }
 
     //! A walk along the links without recursion.
@@ -223,7 +221,7 @@ private:
 
     void ReadBody(Record& record)
     {
-        CATRM_CGMFieldReader fields(record.myBody, myContext, record.myStoredLinks);
+        CATRM_CGMFieldReader fields(record.myBody, myContext);
         record.myKind->myReadBody(fields, *record.myEntity);
         ++myReport.myReadCount;
         if (!record.myBody.AtEnd())

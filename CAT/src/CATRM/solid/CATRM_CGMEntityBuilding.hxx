@@ -5,6 +5,8 @@
 
 #include <tovan/base/Base_Progress.hxx>
 
+#include <optional>
+
 namespace tovan::internal {
 
 //! A record whose reader stopped before the end of its body.
@@ -21,6 +23,7 @@ struct CATRM_CGMRecordReport
     std::size_t myReadCount = 0;    //!< Records whose bodies were read.
     std::size_t mySkippedCount = 0; //!< Records of a type that is not read.
     std::vector<CATRM_CGMLeftover> myLeftovers;
+    std::optional<double> myRefusedTolerance; //!< Of a stream whose records are not read for it, mm.
 };
 
 //! Makes one entity of each of the \a count records in \a records, links them and reads their bodies, each after

@@ -7,13 +7,10 @@
 #include <gp_XY.hxx>
 #include <gp_XYZ.hxx>
 
-#include <span>
 #include <string>
 #include <vector>
 
 namespace tovan::internal {
-
-class CATSchema_Entity;
 
 //! What the header of a solid-modeller stream says about the layout of its records.
 struct CATRM_CGMContext
@@ -34,16 +31,11 @@ struct CATRM_CGMContext
 class CATRM_CGMFieldReader
 {
 public:
-    //! \param links the references of the record as stored, null for those to records that are not read
-    CATRM_CGMFieldReader(Base_ByteView& view, const CATRM_CGMContext& context,
-                         std::span<const CATSchema_Entity* const> links = {})
-        : myView(view), myContext(context), myLinks(links)
-    {}
+    CATRM_CGMFieldReader(Base_ByteView& view, const CATRM_CGMContext& context) : myView(view), myContext(context) {}
 
     bool Has(CATRM_CGMLayout bit) const { return myContext.myFlags.Has(bit); }
     std::uint16_t Level() const { return myContext.myLevel; }
     const CATRM_CGMContext& Context() const { return myContext; }
-    std::span<const CATSchema_Entity* const> StoredLinks() const { return myLinks; }
     Base_ByteView& View() { return myView; }
     std::size_t Remaining() const { return myView.Remaining(); }
 
@@ -105,7 +97,6 @@ private:
 
     Base_ByteView& myView;
     const CATRM_CGMContext& myContext;
-    std::span<const CATSchema_Entity* const> myLinks;
 };
 
 } // namespace tovan::internal

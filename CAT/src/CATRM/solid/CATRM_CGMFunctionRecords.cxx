@@ -146,11 +146,16 @@ std::unique_ptr<CATSchema_MapX> ReadMap(CATRM_CGMFieldReader& fields)
     return nullptr;
 }
 
+//! The stream stores a map for each stored link from the second on; those of links that are not read are dropped.
 void ReadMaps(CATRM_CGMFieldReader& fields, CATSchema_EdgeCurve& curve, std::size_t count)
 {
     curve.myMaps.reserve(fields.Count(count, 1));
     for (std::size_t i = 0; i < count; ++i)
         curve.myMaps.push_back(ReadMap(fields));
+    if (curve.StoredLink(0))
+        curve.KeepValuesOfLinks(curve.myMaps, 1);
+    else
+        curve.myMaps.clear();
 }
 
 void SkipIndexPairs(CATRM_CGMFieldReader& fields)
@@ -165,7 +170,7 @@ void ReadCompactRange(CATRM_CGMFieldReader& fields, CATSchema_EdgeCurve& curve, 
     const std::uint32_t flags = fields.Compact() & 0xFF;
     if (hasMaps)
         ReadMaps(fields, curve, flags >> RangeMapCountShift);
-    const auto* first = curve.Link<CATSchema_Curve>(0);
+    const auto* first = curve.StoredLink<CATSchema_Curve>(0);
     if (!(flags & StartOfFirstLink))
         curve.myStartParameter = fields.Double();
     else if (first)

@@ -38,21 +38,30 @@ using CATRM_CGMFlags = Base_Flags<CATRM_CGMLayout>;
 //! level on.
 namespace CATRM_CGMLevel {
 
-constexpr std::uint16_t SharedVariant = 1112;     //!< Release 17: the release string tells the variant.
-constexpr std::uint16_t VariantField = 1120;      //!< Releases 18 and 19 store the variant.
-constexpr std::uint16_t SecondString = 1131;      //!< A second string follows the release.
-constexpr std::uint16_t Flags = 1668;             //!< Release 20: the decoding flags, and some optional values.
-constexpr std::uint16_t FunctionMarker = 1670;    //!< A byte opens every function.
-constexpr std::uint16_t LastTrailerCounts = 1670; //!< The last level whose trailer holds four more integers.
-constexpr std::uint16_t LastShortFlags = 1674;    //!< The last level whose flags take two bytes.
-constexpr std::uint16_t CountFrame = 1680;        //!< Bytes around the record count.
-constexpr std::uint16_t ShortPadding = 1696;      //!< 8 bytes after the flags.
-constexpr std::uint16_t LongPadding = 1700;       //!< 18 bytes after the flags.
-constexpr std::uint16_t NoLoopSpans = 1704;       //!< Loop boxes lose their spans; a byte more before the records.
-constexpr std::uint16_t ShellMarker = 1708;       //!< A byte opens every shell.
-constexpr std::uint16_t OptionalPairs = 1710;     //!< Splines end with an optional pair.
-constexpr std::uint16_t LongSweeps = 1715;        //!< Sweep segments and generic fillets grow.
-constexpr std::uint16_t CountMarker = 1723;       //!< A byte more before the record count.
+constexpr std::uint16_t SharedVariant = 1112; //!< Release 17: the release string tells the variant.
+constexpr std::uint16_t VariantField = 1120;  //!< Releases 18 and 19 store the variant.
+constexpr std::uint16_t SecondString = 1131;  //!< A second string follows the release.
+// Release 20.
+constexpr std::uint16_t Flags = 1668;                    //!< The decoding flags follow the release strings.
+constexpr std::uint16_t SplineOptionalValue = 1668;      //!< Splines and NURBS curves end with an optional value.
+constexpr std::uint16_t NURBSSurfaceTailValues = 1668;   //!< The plain tail of a NURBS surface ends with two values.
+constexpr std::uint16_t CodedPLines = 1668;              //!< A 2D line codes how its origin and direction are stored.
+constexpr std::uint16_t ChamferTail = 1668;              //!< A chamfer ends with an integer and two doubles.
+constexpr std::uint16_t FunctionMarker = 1670;           //!< A byte opens every function.
+constexpr std::uint16_t LastTrailerCounts = 1670;        //!< The last level whose trailer holds four more integers.
+constexpr std::uint16_t LastShortFlags = 1674;           //!< The last level whose flags take two bytes.
+constexpr std::uint16_t CountFrame = 1680;               //!< Bytes around the record count.
+constexpr std::uint16_t ShortPadding = 1696;             //!< 8 bytes after the flags.
+constexpr std::uint16_t LongPadding = 1700;              //!< 18 bytes after the flags.
+constexpr std::uint16_t NoLoopSpans = 1704;              //!< Loop boxes lose their spans.
+constexpr std::uint16_t RecordsByte = 1704;              //!< A byte more before the records.
+constexpr std::uint16_t GenericFilletTail = 1704;        //!< Generic fillets end with four bytes and some doubles.
+constexpr std::uint16_t ShellMarker = 1708;              //!< A byte opens every shell.
+constexpr std::uint16_t OptionalPairs = 1710;            //!< Splines end with an optional pair.
+constexpr std::uint16_t GenericFilletThirdDouble = 1710; //!< The tail of a generic fillet holds three doubles.
+constexpr std::uint16_t LongSweeps = 1715;               //!< Sweep segments grow.
+constexpr std::uint16_t GenericFilletLastBytes = 1715;   //!< The tail of a generic fillet ends with two bytes.
+constexpr std::uint16_t CountMarker = 1723;              //!< A byte more before the record count.
 
 } // namespace CATRM_CGMLevel
 

@@ -44,7 +44,7 @@ enum class PNURBSField : std::uint8_t
 //! A line of constant u or v on a plane or a cylinder, whose ends may be those of the surface.
 void ReadIsoLine(CATRM_CGMFieldReader& fields, CATSchema_PLine& line, Base_Flags<LineField> flags, bool isConstantU)
 {
-    const auto* surface = line.Link<CATSchema_Surface>(0);
+    const auto* surface = line.StoredLink<CATSchema_Surface>(0);
     const CATSchema_Limits limits = surface && (surface->Is<CATSchema_Plane>() || surface->Is<CATSchema_Cylinder>())
                                         ? surface->Limits()
                                         : CATSchema_Limits{};
@@ -128,7 +128,7 @@ void ReadCompactPNURBS(CATRM_CGMFieldReader& fields, CATSchema_PNURBS& curve)
         if (flags.Has(PNURBSField::SecondOptionalValue))
             fields.Decode16();
     }
-    if (flags.Has(PNURBSField::TrailingValue) && fields.Level() >= Level::Flags)
+    if (flags.Has(PNURBSField::TrailingValue) && fields.Level() >= Level::SplineOptionalValue)
         fields.Decode16();
 }
 
@@ -138,7 +138,7 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_PLine& line)
 {
     if (fields.Has(CATRM_CGMLayout::CompactPoints))
         return ReadCompactLine(fields, line);
-    if (fields.Level() < Level::Flags)
+    if (fields.Level() < Level::CodedPLines)
         return ReadOldLine(fields, line);
     const std::uint16_t type = fields.Decode16();
     if (type == LineOfConstantU) {
@@ -158,7 +158,7 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_PLine& line)
 void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_PCircle& circle)
 {
     const bool isCompact = fields.Has(CATRM_CGMLayout::CompactConics);
-    if (isCompact && circle.Link<CATSchema_Plane>(0))
+    if (isCompact && circle.StoredLink<CATSchema_Plane>(0))
         fields.Read(circle.mySurfaceParameter.myU.myLocal, circle.mySurfaceParameter.myV.myLocal);
     else
         circle.mySurfaceParameter = CATRM_ReadSurfaceParameter(fields);

@@ -34,10 +34,11 @@ CATSchema_CurveParameter ReadCurveParameter(CATRM_CGMFieldReader& fields)
     return parameter;
 }
 
-//! The parameter on link \a index. A record that is not read leaves its link null: its parameter is read and dropped.
-CATSchema_CurveParameter ReadCompactParameter(CATRM_CGMFieldReader& fields, std::uint8_t lead, std::size_t index)
+//! The parameter on the link stored at \a index, which may be to a record that is not read.
+CATSchema_CurveParameter ReadCompactParameter(CATRM_CGMFieldReader& fields, const CATSchema_PointOnEdgeCurve& point,
+                                              std::uint8_t lead, std::size_t index)
 {
-    const CATSchema_Entity* link = fields.StoredLinks()[index];
+    const CATSchema_Entity* link = point.StoredLink(index);
     const auto* curve = link ? link->As<CATSchema_Curve>() : nullptr;
     switch (ModeOfLink(fields, lead, index)) {
     case Mode::CurveStart:
@@ -57,15 +58,14 @@ CATSchema_CurveParameter ReadCompactParameter(CATRM_CGMFieldReader& fields, std:
 void ReadCompactPoint(CATRM_CGMFieldReader& fields, CATSchema_PointOnEdgeCurve& point)
 {
     const std::uint8_t lead = fields.Byte();
-    const auto links = fields.StoredLinks();
+    const std::size_t count = point.StoredLinkCount();
     const bool hasLeadingLink = (lead & LeadingLinkBit) != 0;
-    point.myLeadingLink = hasLeadingLink && !links.empty() && links.front();
-    point.myParameters.reserve(links.size());
-    for (std::size_t i = hasLeadingLink ? 1 : 0; i < links.size(); ++i) {
-        const CATSchema_CurveParameter parameter = ReadCompactParameter(fields, lead, i);
-        if (links[i])
-            point.myParameters.push_back(parameter);
-    }
+    point.myLeadingLink = hasLeadingLink && point.StoredLink(0);
+    const std::size_t first = hasLeadingLink ? 1 : 0;
+    point.myParameters.reserve(count);
+    for (std::size_t i = first; i < count; ++i)
+        point.myParameters.push_back(ReadCompactParameter(fields, point, lead, i));
+    point.KeepValuesOfLinks(point.myParameters, first);
 }
 
 void ReadLawHeader(CATRM_CGMFieldReader& fields, CATSchema_Law& law)
@@ -103,14 +103,12 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_PointOnEdgeCur
 {
     if (fields.Has(CATRM_CGMLayout::CompactPoints))
         return ReadCompactPoint(fields, point);
-    const auto links = fields.StoredLinks();
-    const std::size_t count = fields.Has(CATRM_CGMLayout::LinkedParameterCount) ? links.size() : fields.Compact();
+    const std::size_t count =
+        fields.Has(CATRM_CGMLayout::LinkedParameterCount) ? point.StoredLinkCount() : fields.Compact();
     point.myParameters.reserve(fields.Count(count, sizeof(double)));
-    for (std::size_t i = 0; i < count; ++i) {
-        const CATSchema_CurveParameter parameter = ReadCurveParameter(fields);
-        if (i >= links.size() || links[i])
-            point.myParameters.push_back(parameter);
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        point.myParameters.push_back(ReadCurveParameter(fields));
+    point.KeepValuesOfLinks(point.myParameters);
 }
 
 void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_ConstantLaw& law)

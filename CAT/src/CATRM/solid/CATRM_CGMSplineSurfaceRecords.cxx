@@ -36,18 +36,6 @@ enum class WeightRow : std::uint8_t
 };
 constexpr std::size_t MirrorBits = 16;
 
-// The kinds of fillet whose record holds a value of each type.
-constexpr std::int16_t FilletKindsWithDouble[] = {1, 5, 8};
-constexpr std::int16_t FilletKindWithShort = 3;
-
-// The kinds of draft data.
-constexpr std::uint16_t DraftOfSevenValues = 1;
-constexpr std::uint16_t DraftOfDirection = 0;
-constexpr std::size_t LinksOfDraftWithByte = 3;
-
-constexpr std::size_t FilletSectionSize = 10;
-constexpr std::size_t RulingSize = 6;
-
 std::vector<gp_XYZ> ReadPoleGrid(CATRM_CGMFieldReader& fields, std::size_t count)
 {
     std::vector<gp_XYZ> poles(fields.Count(count, 3 * sizeof(double)));
@@ -119,7 +107,7 @@ void ReadPlainTail(CATRM_CGMFieldReader& fields, CATSchema_NURBSSurface& surface
     fields.Doubles(8);
     for (int i = 0; i < 2; ++i)
         CATRM_SkipOptionalShort(fields);
-    if (fields.Level() >= Level::Flags)
+    if (fields.Level() >= Level::NURBSSurfaceTailValues)
         fields.SkipDecoded16(2);
 }
 
@@ -157,28 +145,6 @@ void ReadPackedTail(CATRM_CGMFieldReader& fields, CATSchema_NURBSSurface& surfac
         surface.myWeights = fields.Doubles(rows * columns);
 }
 
-template <std::size_t Size, typename Value>
-std::vector<Value> ReadGroups(CATRM_CGMFieldReader& fields, std::size_t count, Value (*make)(const double*))
-{
-    const std::vector<double> values = fields.Doubles(fields.Count(count, Size * sizeof(double)) * Size);
-    std::vector<Value> groups;
-    groups.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        groups.push_back(make(values.data() + Size * i));
-    return groups;
-}
-
-CATSchema_FilletSection MakeSection(const double* values)
-{
-    return {gp_XYZ(values[0], values[1], values[2]), gp_XYZ(values[3], values[4], values[5]),
-            gp_XYZ(values[6], values[7], values[8]), values[9]};
-}
-
-CATSchema_GenericRuledSurface::Ruling MakeRuling(const double* values)
-{
-    return {gp_XYZ(values[0], values[1], values[2]), gp_XYZ(values[3], values[4], values[5])};
-}
-
 } // namespace
 
 void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_NURBSSurface& surface)
@@ -192,79 +158,6 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_NURBSSurface& 
         ReadPackedTail(fields, surface, rows, columns);
     else
         ReadPlainTail(fields, surface, rows, columns);
-}
-
-void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_GenericFillet& surface)
-{
-    const std::int32_t count = fields.DecodeSigned();
-    surface.myKnotVector = CATRM_ReadSplineBlock(fields);
-    const std::size_t sections = fields.Count(count, FilletSectionSize * sizeof(double));
-    surface.mySectionValues = ReadGroups<FilletSectionSize>(fields, sections, MakeSection);
-    surface.mySectionFirstDerivatives = ReadGroups<FilletSectionSize>(fields, sections, MakeSection);
-    surface.mySectionSecondDerivatives = ReadGroups<FilletSectionSize>(fields, sections, MakeSection);
-    CATSchema_Limits& limits = surface.myLimits;
-    fields.Read(limits.myUMin, limits.myUMax, limits.myVMin, limits.myVMax, surface.mySectionLength);
-    fields.Decode32();
-    fields.Double();
-    surface.myReferenceLength = fields.Double();
-    fields.Decode16();
-    if (fields.Flag())
-        fields.Vector3dList(sections);
-    if (fields.Level() >= Level::NoLoopSpans) {
-        fields.Skip(4);
-        fields.Doubles(fields.Level() >= Level::OptionalPairs ? 3 : 2);
-        if (fields.Level() >= Level::LongSweeps)
-            fields.Skip(2);
-    }
-}
-
-void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_GenericRuledSurface& surface)
-{
-    const std::int32_t count = fields.DecodeSigned();
-    surface.myKnotVector = CATRM_ReadSplineBlock(fields);
-    const std::size_t rulings = fields.Count(count, RulingSize * sizeof(double));
-    surface.myPositions = ReadGroups<RulingSize>(fields, rulings, MakeRuling);
-    surface.myFirstDerivatives = ReadGroups<RulingSize>(fields, rulings, MakeRuling);
-    surface.mySecondDerivatives = ReadGroups<RulingSize>(fields, rulings, MakeRuling);
-    CATSchema_Limits& limits = surface.myLimits;
-    fields.Read(limits.myUMin, limits.myUMax, limits.myVMin, limits.myVMax, surface.myRulingStart, surface.myRulingEnd);
-}
-
-void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_FilletSurface& surface)
-{
-    fields.Decode16();
-    surface.myFilletKind = static_cast<std::int16_t>(fields.Decode16());
-    if (std::ranges::find(FilletKindsWithDouble, surface.myFilletKind) != std::end(FilletKindsWithDouble))
-        fields.Double();
-    else if (surface.myFilletKind == FilletKindWithShort)
-        fields.Decode16();
-    fields.SkipDecoded16(2);
-    fields.Double();
-    fields.SkipDecoded16(2);
-}
-
-void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_DraftSurface&)
-{
-    fields.SkipDecoded16(2);
-    const std::uint16_t type = fields.Decode16();
-    if (type == DraftOfSevenValues) {
-        fields.Doubles(7);
-    } else if (type == DraftOfDirection) {
-        fields.Doubles(8);
-        if (fields.StoredLinks().size() >= LinksOfDraftWithByte)
-            fields.Byte();
-    }
-}
-
-void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_ChamferSurface&)
-{
-    fields.SkipDecoded16(2);
-    if (fields.Flag())
-        fields.SkipDecoded16(2);
-    if (fields.Level() >= Level::Flags) {
-        fields.Decode32();
-        fields.Doubles(2);
-    }
 }
 
 } // namespace tovan::internal

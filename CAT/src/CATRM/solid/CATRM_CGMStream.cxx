@@ -97,15 +97,18 @@ CATRM_CGMRecordReport CATRM_CGMParseStream(Base_ByteView stream, CATBase_PartMod
         fields.String();
     const std::uint32_t count = ReadLevelBlock(fields, context, release);
     fields.SkipCompactList();
-    fields.Skip(context.myLevel >= Level::NoLoopSpans ? 3 : 2);
+    fields.Skip(context.myLevel >= Level::RecordsByte ? 3 : 2);
 
     const CATRM_CGMRecordHeader container = CATRM_CGMRecordReader(context).Next(stream);
     if (!container.myIsContainer)
         fields.Fail("the records lie in no container");
     const Base_ByteView records = stream.GetView(container.myID);
     ReadTrailer(fields, part.myTrailerValues);
-    if (!(part.Tolerance() >= LeastTolerance && part.Tolerance() <= GreatestTolerance))
-        fields.Fail("a tolerance of " + std::to_string(part.Tolerance()) + " mm");
+    if (!(part.Tolerance() >= LeastTolerance && part.Tolerance() <= GreatestTolerance)) {
+        CATRM_CGMRecordReport report;
+        report.myRefusedTolerance = part.Tolerance();
+        return report;
+    }
     context.myExtent = part.myTrailerValues[ExtentIndex];
     return CATRM_CGMBuildEntities(records, count, context, part.myEntities, progress);
 }

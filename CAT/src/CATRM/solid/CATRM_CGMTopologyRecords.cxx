@@ -92,17 +92,6 @@ std::optional<CATSchema_LoopUVBox> ReadLoopUVBox(CATRM_CGMFieldReader& fields, s
     return box;
 }
 
-//! The senses of a shell pair with its references as stored: one to a record that is not read takes its sense along.
-void DropSensesOfLinksNotRead(std::vector<CATSchema_Sense>& senses, std::span<const CATSchema_Entity* const> links)
-{
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < senses.size(); ++i) {
-        if (i >= links.size() || links[i])
-            senses[kept++] = senses[i];
-    }
-    senses.resize(kept);
-}
-
 } // namespace
 
 void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_Body& body)
@@ -146,7 +135,7 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_Shell& shell)
         fields.Byte();
     if (fields.Has(CATRM_CGMLayout::PackedShells)) {
         // One sense for each reference as stored; the first four share the byte of a small value.
-        const std::size_t count = fields.StoredLinks().size();
+        const std::size_t count = shell.StoredLinkCount();
         shell.mySenses.resize(count);
         BitStream bits(fields, fields.Byte(), ShellSensesInLead);
         for (CATSchema_Sense& sense : shell.mySenses)
@@ -158,7 +147,7 @@ void CATRM_ReadRecordBody(CATRM_CGMFieldReader& fields, CATSchema_Shell& shell)
         for (CATSchema_Sense& sense : shell.mySenses)
             sense = SenseOf(fields.U16());
     }
-    DropSensesOfLinksNotRead(shell.mySenses, fields.StoredLinks());
+    shell.KeepValuesOfLinks(shell.mySenses);
     fields.Decode16();
 }
 

@@ -26,10 +26,10 @@ void ExpectToOpen(const CorpusDocument& document, const std::string& kind)
     SCOPED_TRACE(document.myPath);
     const CATRM_MappedDocument file = CATRM_MapFile(document.myPath);
     if (!document.IsReadable()) {
-        EXPECT_THROW(CATRM_MapStorages(file.myView), BaseError_UnsupportedVersion);
+        EXPECT_THROW(CATRM_MapStorages(file), BaseError_UnsupportedVersion);
         return;
     }
-    const CATRM_StorageMap storages = CATRM_MapStorages(file.myView);
+    const CATRM_StorageMap storages = CATRM_MapStorages(file);
     EXPECT_EQ(storages.myRelease, document.myExpected.get<std::uint32_t>("release"));
     EXPECT_FALSE(CATRM_ReadDocumentProperty(storages, kind).myEntries.empty());
     if (kind == "CATProduct")
@@ -51,7 +51,7 @@ TEST(StorageMap, TakesReleases16To34Only)
 {
     const auto open = [](std::uint32_t release) {
         const Bytes file = PartDocument{.myRelease = release}.Write();
-        return CATRM_MapStorages(CATRM_MakeView(file, "container")).myRelease;
+        return CATRM_MapStorages({nullptr, CATRM_MakeView(file, "container")}).myRelease;
     };
     EXPECT_EQ(open(16), 16U);
     EXPECT_EQ(open(34), 34U);
@@ -83,7 +83,7 @@ TEST(StorageMap, IndexesTheFirstStorageOfEachName)
     writer.AddStream(other, "Cont_Other", {5});
     const Bytes file = writer.Finish();
 
-    const CATRM_StorageMap storages = CATRM_MapStorages(CATRM_MakeView(file, "container"));
+    const CATRM_StorageMap storages = CATRM_MapStorages({nullptr, CATRM_MakeView(file, "container")});
     EXPECT_EQ(storages.myRelease, 21U);
     EXPECT_THAT(storages.myIndex, testing::ElementsAre(testing::Key("CATPrtCont"), testing::Key("CATStdCont")));
     EXPECT_EQ(&CATRM_GetStorageByName(storages, "CATPrtCont"), storages.myIndex.at("CATPrtCont"));

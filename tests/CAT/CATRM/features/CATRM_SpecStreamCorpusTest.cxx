@@ -66,7 +66,7 @@ TEST(SpecStreamCorpus, ReadsEveryFeatureStreamOfEveryPartAndProduct)
                 continue;
             SCOPED_TRACE(document.myPath);
             const CATRM_MappedDocument file = CATRM_MapFile(document.myPath);
-            const CATRM_StorageMap storages = CATRM_MapStorages(file.myView);
+            const CATRM_StorageMap storages = CATRM_MapStorages(file);
             const CATSchema_DocumentProperty documents = CATRM_ReadDocumentProperty(storages, kind);
             std::vector<CATRM_StreamBytes> bytes;
             const auto streams = kind == "CATPart" ? PartStreams(storages, bytes) : ProductStreams(storages, bytes);
@@ -94,7 +94,7 @@ TEST(SpecStreamCorpus, ReadsEveryTypeDefinitionStream)
             continue;
         SCOPED_TRACE(document.myPath);
         const CATRM_MappedDocument file = CATRM_MapFile(document.myPath);
-        const CATRM_StorageMap storages = CATRM_MapStorages(file.myView);
+        const CATRM_StorageMap storages = CATRM_MapStorages(file);
         if (storages.myIndex.contains("CATStdCont")) {
             EXPECT_NO_THROW(CATRM_BuildStdPtree(CATRM_ReadNamedStream(storages, "CATStdCont")));
         }

@@ -755,6 +755,26 @@ TEST(SpecContents, ReadsTheItemsOfNamedLinkLists)
     }
 }
 
+TEST(SpecStream, PassesOverAFramedEntryWhoseHeaderIsMalformed)
+{
+    for (const bool isFramed : {true, false}) {
+        SCOPED_TRACE(isFramed);
+        FeatureStreamWriter writer({.myIsFramed = isFramed});
+        writer.AddFeature("Part1");
+        writer.AddUnknownEntry([](FeatureEncoder& out) { out.Raw({0, 0xFF}); });
+        writer.AddFeature("PartBody");
+        if (!isFramed) {
+            EXPECT_THAT([&] { Read(writer.Data()); }, IsRefused(""));
+            continue;
+        }
+        const LogCapture log;
+        const CATSchema_SpecObjects objects = Read(writer.Data());
+        ASSERT_EQ(objects.size(), 2U);
+        EXPECT_EQ(objects[1]->myHeader.myTypeName, "PartBody");
+        EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr("read only in part: 1")));
+    }
+}
+
 // Product streams hold entries of kind 8, which make no object.
 TEST(SpecStream, MovesPastEntriesOfUnknownKinds)
 {

@@ -23,7 +23,7 @@ Bytes DrawingStream(int textCount)
 }
 
 // Annotations are read only from a drawing stream of more than three objects and with type definitions beside it;
-// whatever keeps them from being read costs the part nothing else, and is not logged.
+// whatever keeps them from being read costs the part nothing else, and only a damaged stream is logged.
 TEST(PartParser, ReadsAnnotationsOnlyWhenTheDrawingStreamsAllowIt)
 {
     const Bytes standards = TypeDefinitionWriter().Text("drafting:ISO.Name", "ISO").Data();
@@ -34,13 +34,14 @@ TEST(PartParser, ReadsAnnotationsOnlyWhenTheDrawingStreamsAllowIt)
         std::optional<Bytes> myStandards;
         std::size_t myViews;
         std::size_t myStandardCount;
+        std::size_t myLogLines = 0;
     };
     const Case cases[] = {
         {"readable", DrawingStream(3), standards, 1, 1},
         {"three objects", DrawingStream(2), standards, 0, 0},
         {"no type definitions", DrawingStream(3), std::nullopt, 0, 0},
         {"no drawing stream", std::nullopt, standards, 0, 0},
-        {"damaged drawing stream", Bytes(40, 0xEE), standards, 0, 0},
+        {"damaged drawing stream", Bytes(40, 0xEE), standards, 0, 0, 1},
     };
     const TemporaryFolder folder;
     for (const Case& test : cases) {
@@ -58,7 +59,7 @@ TEST(PartParser, ReadsAnnotationsOnlyWhenTheDrawingStreamsAllowIt)
         ASSERT_TRUE(part);
         EXPECT_EQ(part->myPMIData.myViews.size(), test.myViews);
         EXPECT_EQ(part->myPMIData.myTypeDefinitions.size(), test.myStandardCount);
-        EXPECT_THAT(log.Lines(), testing::IsEmpty());
+        EXPECT_EQ(log.Lines().size(), test.myLogLines);
     }
 }
 

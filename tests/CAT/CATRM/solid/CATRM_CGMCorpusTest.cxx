@@ -30,7 +30,7 @@ TEST(CGMCorpus, EveryRecordOfEveryRealPartIsReadToItsLastByte)
             continue;
         SCOPED_TRACE(document.myPath);
         const CATRM_MappedDocument file = CATRM_MapFile(document.myPath);
-        const CATRM_StorageMap storages = CATRM_MapStorages(file.myView);
+        const CATRM_StorageMap storages = CATRM_MapStorages(file);
         const CATRM_StreamBytes stream = CATRM_ReadNamedStream(storages, Names::SolidModellerStorage);
         CATBase_PartModel part;
         const CATRM_CGMRecordReport report =

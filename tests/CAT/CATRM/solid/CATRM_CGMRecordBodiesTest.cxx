@@ -215,6 +215,40 @@ TEST_F(CGMRecordBodies, AnEdgeCurveKeepsItsMapsAndLeavesAnUnknownOneEmpty)
     EXPECT_EQ(curve.myEndParameter, 2.0);
 }
 
+// The stream stores a map for each stored link after the first, a link to a record that is not read or to ID 0
+// included; that map goes with its link, and the later links keep theirs.
+TEST_F(CGMRecordBodies, EdgeCurveMapsPairWithTheLinksAsStored)
+{
+    const auto linear = [](CGMFieldWriter& maps, double scale) {
+        maps.Coded16(3).Doubles({0, 1, 1e-6, 0, 1, scale, 0});
+    };
+    const auto read = [&](std::vector<std::uint64_t> links) -> const CATSchema_IntCurve& {
+        CGMStream stream;
+        CGMFieldWriter maps = stream.Fields().Compact(static_cast<std::uint32_t>(links.size() - 1));
+        for (std::size_t i = 1; i < links.size(); ++i)
+            linear(maps, static_cast<double>(10 * i));
+        maps.Doubles({0, 1, 0}).Coded32(0);
+        stream.myRecords = {
+            {IntCurve, 1, links, maps.Data()},        {Line, 2, {}, Bytes(9 * sizeof(double))},
+            {Line, 3, {}, Bytes(9 * sizeof(double))}, {SkippedPCurve, 4, {}, {1, 2, 3}},
+            {Line, 0, {}, Bytes(9 * sizeof(double))},
+        };
+        return Read<CATSchema_IntCurve>(stream);
+    };
+    bool isInterpolated = false;
+    for (const std::uint64_t dropped : {4, 0}) {
+        SCOPED_TRACE(dropped);
+        const auto& curve = read({2, dropped, 3});
+        ASSERT_EQ(curve.myReferences.size(), 2U);
+        ASSERT_TRUE(curve.MapOfLink(1));
+        EXPECT_EQ(curve.MapOfLink(1)->LinkToEdge(1, isInterpolated), 20.0) << "the map stored for the third link";
+        EXPECT_EQ(curve.StoredLinkCount(), 3U);
+        EXPECT_EQ(curve.StoredLink(1), nullptr);
+        EXPECT_EQ(curve.StoredLink(2), curve.myReferences[1]);
+    }
+    EXPECT_TRUE(read({4, 2, 3}).myMaps.empty()) << "without its first link, no map says what the parameter is";
+}
+
 TEST_F(CGMRecordBodies, AnOffsetSurfaceStoresItsLimitsByDirection)
 {
     CGMStream stream;

@@ -1,3 +1,4 @@
+#include "CATRM/solid/CATRM_CGMRecordHeader.hxx"
 #include "CATRM/solid/CATRM_CGMStream.hxx"
 #include "schema/CATSchema_Entities.hxx"
 #include "support/CGMStreamWriter.hxx"
@@ -13,6 +14,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Decoding flags.
+constexpr std::uint64_t TypeIndex = 0x1;
 constexpr std::uint64_t ImpliedCounts = 0x10;
 constexpr std::uint64_t LinkedParameterCount = 0x80;
 constexpr std::uint64_t FourEdgeLinks = 0x200;
@@ -149,14 +151,51 @@ TEST(CGMStream, RefusesReferencesThatCannotBeFollowed)
     ExpectRefused(shortRecord, "expected 8 more bytes");
 }
 
-TEST(CGMStream, RefusesTolerancesThatNoPartHas)
+TEST(CGMStream, ReadsNoRecordsUnderAToleranceThatNoPartHas)
 {
     for (const double tolerance : {4e-270, 0.0, -0.001, 2.0, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(tolerance);
         CGMStream stream;
+        stream.myRecords = {{CartesianPoint, 1, {}, Points(stream, {1, 2, 3})}};
         stream.myTrailerValues[2] = tolerance;
-        ExpectRefused(stream, "a tolerance of");
+        CATBase_PartModel part;
+        const CATRM_CGMRecordReport report = Parse(stream, part);
+        ASSERT_TRUE(report.myRefusedTolerance);
+        EXPECT_EQ(report.myReadCount, 0U);
+        EXPECT_EQ(part.myEntities.Find(1), nullptr);
     }
+}
+
+TEST(CGMStream, RefusesHeadersThatNameNoKnownTypeOrNoRecord)
+{
+    struct Case
+    {
+        const char* myProblem;
+        CATRM_CGMFlags myFlags;
+        Bytes myHeader;
+    };
+    const Case cases[] = {
+        {"the record type index 152", CATRM_CGMFlags(TypeIndex), {0, 0x1, 152, 1, 0, 0, 0}},
+        {"a record header without an ID", CATRM_CGMFlags(TypeIndex), {0, 0x2, 3, 0, 0, 0, 0}},
+        {"a record header without an ID", CATRM_CGMFlags(), {0, 0, 0x8, 10, 0, 0, 0}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.myProblem);
+        CATRM_CGMContext context;
+        context.myFlags = test.myFlags;
+        Base_ByteView header = CATRM_MakeView(test.myHeader, "header");
+        EXPECT_THAT([&] { CATRM_CGMRecordReader(context).Next(header); }, IsRefused(test.myProblem));
+    }
+
+    CGMStream stream{.myRelease = CGMRelease16};
+    Bytes data = stream.Write();
+    const Bytes container = {0, 0, 0x4, 0, 0};
+    const auto found = std::search(data.begin(), data.end(), container.begin(), container.end());
+    ASSERT_NE(found, data.end());
+    found[2] = 0x1; // An entity's header in its place.
+    CATBase_PartModel part;
+    EXPECT_THAT([&] { CATRM_CGMParseStream(CATRM_MakeView(data, "stream"), part, Base_ProgressStatus()); },
+                IsRefused("the records lie in no container"));
 }
 
 TEST(CGMStream, DropsReferencesToRecordsThatAreNotReadAndKeepsTheFirstRecordOfAnID)

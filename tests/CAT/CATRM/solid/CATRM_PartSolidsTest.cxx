@@ -8,6 +8,8 @@
 #include "support/RecordIndexWriter.hxx"
 #include "support/TemporaryFolder.hxx"
 
+#include <functional>
+
 namespace tovan::test {
 namespace {
 
@@ -16,10 +18,9 @@ using namespace CGMType;
 using testing::ElementsAre;
 
 //! A part of one body with one lump, which feature 1 made.
-class PartWithSolid : public testing::Test
+struct SolidPart
 {
-protected:
-    PartWithSolid()
+    SolidPart()
     {
         FeatureStreamWriter features;
         features.AddFeature("Pad", "Solid");
@@ -46,6 +47,9 @@ protected:
     LogCapture myLog;
 };
 
+class PartWithSolid : public testing::Test, protected SolidPart
+{};
+
 TEST_F(PartWithSolid, APartHasItsEntitiesBodiesAndRecordIndex)
 {
     const auto part = Parse();
@@ -70,6 +74,41 @@ TEST_F(PartWithSolid, ABrokenSolidModellerStreamFailsTheRead)
 {
     mySolid.myRecords[0].myReferences = {3};
     EXPECT_THAT([&] { Parse(); }, IsRefused("a reference to 3, which no record has"));
+}
+
+// Each of these costs the part what it names, with a log line; its features, and with them its properties and
+// annotations, stay.
+TEST(PartSolids, ADamagedPartOfTheGeometryCostsOnlyWhatItHolds)
+{
+    struct Case
+    {
+        const char* myName;
+        std::function<void(SolidPart&)> myDamage;
+        const char* myLine;
+        bool myHasBodies;
+        bool myHasRecordIndex;
+    };
+    const Case cases[] = {
+        {"tolerance", [](SolidPart& test) { test.mySolid.myTrailerValues[2] = 5.0; },
+         "the solid-modeller tolerance of 5.000000 mm is no tolerance that a part has", false, true},
+        {"record index", [](SolidPart& test) { test.myDocument.myStreams["CATMFBRP"].resize(9); },
+         "Failed to read the record index of", true, false},
+        {"no record index", [](SolidPart& test) { test.myDocument.myStreams.erase("CATMFBRP"); },
+         "Failed to read the record index of", true, false},
+        {"body list", [](SolidPart& test) { test.myDocument.myStreams.erase("CATSeeBodyCont"); },
+         "Failed to read the body list of", false, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.myName);
+        SolidPart damaged;
+        test.myDamage(damaged);
+        const auto part = damaged.Parse();
+        ASSERT_TRUE(part);
+        EXPECT_THAT(damaged.myLog.Lines(), testing::Contains(testing::HasSubstr(test.myLine)));
+        EXPECT_EQ(part->myObjects.size(), 1U);
+        EXPECT_EQ(part->myBodies.empty(), !test.myHasBodies);
+        EXPECT_EQ(part->myBrpEntries.empty(), !test.myHasRecordIndex);
+    }
 }
 
 TEST_F(PartWithSolid, ACancelledReadGivesNoPart)
