@@ -215,6 +215,8 @@ public:
 
     TargetSet& Set() { return mySet; }
 
+    bool IsEdge(std::size_t target) const { return std::holds_alternative<EdgeTarget>(myTargets[target]); }
+
     //! The distance from \a point to a target, or any distance of at least \a better when it is no less.
     double Distance(std::size_t target, const gp_Pnt& point, double better, Search search)
     {
@@ -250,12 +252,16 @@ public:
         myPoint = point;
         myEnough = enough;
         myDistance = std::numeric_limits<double>::infinity();
+        // Edges come first: a vertex on one needs no look at whether its foot lies inside a face, which costs.
         for (const Search search : {Search::FromLastFoot, Search::Whole}) {
-            mySearch = search;
-            if (myLast && !Stop())
-                Accept(*myLast);
-            if (!Stop())
-                Select();
+            for (const bool areEdges : {true, false}) {
+                mySearch = search;
+                myLooksAtEdges = areEdges;
+                if (myLast && !Stop())
+                    Accept(*myLast);
+                if (!Stop())
+                    Select();
+            }
         }
         return myDistance;
     }
@@ -282,6 +288,8 @@ public:
 private:
     bool Accept(std::size_t target)
     {
+        if (myTargets.IsEdge(target) != myLooksAtEdges)
+            return false;
         const double distance = myTargets.Distance(target, myPoint, myDistance, mySearch);
         if (distance >= myDistance)
             return false;
@@ -294,6 +302,7 @@ private:
     gp_Pnt myPoint;
     double myEnough = 0.0;
     Search mySearch = Search::Whole;
+    bool myLooksAtEdges = true;
     std::optional<std::size_t> myLast;
 };
 
