@@ -1,9 +1,11 @@
+#include "sample/SampleBox.hxx"
 #include "support/DocumentWriter.hxx"
 #include "support/FeatureStreamWriter.hxx"
 #include "support/LogCapture.hxx"
 #include "support/TemporaryFolder.hxx"
 
 #include <tovan/CAT_Reader.hxx>
+#include <tovan/mesh/ModelData_PolyRepresentation.hxx>
 #include <tovan/model/ModelData_Model.hxx>
 
 #include <gmock/gmock.h>
@@ -68,8 +70,13 @@ protected:
     //! The root assembly of the product, saved as C:\designs\Product.CATProduct; its Nut.CATPart is missing.
     const ModelData_Assembly& Transfer(const ProductStream& stream)
     {
-        ProductDocument product{stream.Data(),
-                                {{R"(C:\designs\Bolt.CATProduct)", "CATProduct"}, {R"(C:\designs\Nut.CATPart)"}}};
+        return Transfer(ProductDocument{
+            stream.Data(), {{R"(C:\designs\Bolt.CATProduct)", "CATProduct"}, {R"(C:\designs\Nut.CATPart)"}}});
+    }
+
+    //! The root assembly of \a product, saved as Product.CATProduct.
+    const ModelData_Assembly& Transfer(const ProductDocument& product)
+    {
         myPath = myFolder.Save("Product.CATProduct", product.Write());
         EXPECT_TRUE(myReader.ReadFile(myPath));
         EXPECT_TRUE(myReader.Transfer(myModel));
@@ -179,13 +186,10 @@ TEST_F(ProductTransfer, AProductThatContainsItselfEndsTheLoop)
     const FeatureLink inside = stream.AddInstance("Inside", rootObject);
     stream.AddProduct("Frame", {itself, inside}, true);
 
-    ProductDocument product{stream.Data(), {{R"(C:\designs\Product.CATProduct)", "CATProduct"}}};
-    myPath = myFolder.Save("Product.CATProduct", product.Write());
     const LogCapture log;
-    ASSERT_TRUE(myReader.ReadFile(myPath));
-    ASSERT_TRUE(myReader.Transfer(myModel));
+    const ModelData_Assembly& root =
+        Transfer(ProductDocument{stream.Data(), {{R"(C:\designs\Product.CATProduct)", "CATProduct"}}});
 
-    const auto& root = dynamic_cast<const ModelData_Assembly&>(*myModel.Roots().at(0));
     ASSERT_THAT(NamesOf(root), ElementsAre("Itself.1", "Inside.1"));
     EXPECT_FALSE(root.Instances()[0]->Reference());
     EXPECT_TRUE(myReader.UnresolvedComponents().contains(root.Instances()[0]));
@@ -237,6 +241,61 @@ TEST_F(ProductTransfer, AValueOfAnotherTypeCostsOnlyThatValue)
                                                     HasSubstr("visibility of the instance Bolt"),
                                                     HasSubstr("instance Bolt is left out: it is not a list"),
                                                     HasSubstr("instance Flat is left out: its rotation is singular")}));
+}
+
+//! A box whose mesh colours its top, and whose body has a material of another colour, kept in a storage of its own.
+Bytes BoxWithMaterial(std::uint32_t topColor)
+{
+    FeatureStreamWriter materials;
+    const FeatureObject& rendering =
+        materials.AddFeature("RenderingMaterial").Value("DiffuseColor", std::vector<double>{0, 0, 1});
+    const FeatureObject& steel = materials.AddFeature("Steel", "MaterialFeature").Link("Rendering", rendering);
+    const FeatureObject& placed = materials.AddFeature("PositionedMaterial").Link("MaterialLink", steel);
+
+    FeatureStreamWriter main;
+    const FeatureObject& body = main.AddFeature("HybridBody", "HybridBody").Value("MMAlias", "PartBody");
+    main.AddFeature("Part1", "MechanicalPart").Links("_FtrList", {body});
+    main.AddFeature("PositionedMaterialExtension")
+        .Owner(body)
+        .Link("PositionedMaterialLink", FeatureLink::ToOtherStream(placed.Identifier()));
+
+    PartDocument part{.mySavedPath = R"(C:\designs\Box.CATPart)"};
+    part.myStreams["CATPrtCont"] = main.Data();
+    part.myStreams["CATMaterialCont"] = materials.Data();
+    part.myStreams["CATCGRCont"] = SampleBox().Mesh(topColor);
+    return part.Write();
+}
+
+TEST_F(ProductTransfer, ColoursThatComeFromAMaterialAreNotRead)
+{
+    constexpr std::uint32_t topColor = 0xCC3333FF;
+    myFolder.Save("Box.CATPart", BoxWithMaterial(topColor));
+    // A document that the reader could read, were it to open it.
+    myFolder.Save("Steel.CATMaterial", PartDocument{.mySavedPath = R"(C:\designs\Steel.CATMaterial)"}.Write());
+
+    ProductStream stream;
+    const FeatureLink box = stream.AddInstance("Box", FeatureLink::ToDocument(1));
+    const FeatureLink steel = stream.AddInstance("Steel", FeatureLink::ToDocument(2));
+    stream.AddProduct("Frame", {box, steel}, true);
+    const LogCapture log;
+    const ModelData_Assembly& root = Transfer(ProductDocument{
+        stream.Data(), {{R"(C:\designs\Box.CATPart)"}, {R"(C:\designs\Steel.CATMaterial)", "CATMaterial"}}});
+
+    ASSERT_THAT(NamesOf(root), ElementsAre("Box.1", "Steel.1"));
+    for (const auto& instance : root.Instances())
+        EXPECT_FALSE(instance->Appearance()) << instance->Name().ToUTF8();
+    EXPECT_FALSE(root.Instances()[1]->Reference()) << "the material document is not opened";
+    EXPECT_TRUE(myReader.UnresolvedComponents().empty()) << "nor looked for";
+
+    const auto& part = dynamic_cast<const ModelData_Part&>(*root.Instances()[0]->Reference());
+    ASSERT_TRUE(part.PolyRepresentation());
+    std::vector<ModelData_Color> colours;
+    for (const ModelData_PolyVertexSet& shape : part.PolyRepresentation()->Shapes()) {
+        if (shape.myAppearance)
+            colours.push_back(shape.myAppearance->myColor);
+    }
+    EXPECT_THAT(colours, ElementsAre(ModelData_Color::FromBytes(0xCC, 0x33, 0x33)));
+    EXPECT_THAT(log.Lines(), testing::IsEmpty());
 }
 
 } // namespace
