@@ -2,12 +2,14 @@
 
 #include <BRepBndLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
 #include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRep_Tool.hxx>
 #include <BVH_BoxSet.hxx>
 #include <BVH_Distance.hxx>
 #include <BVH_Tools.hxx>
 #include <Bnd_Box.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Poly_Triangulation.hxx>
 #include <ShapeAnalysis_Curve.hxx>
 #include <ShapeAnalysis_Surface.hxx>
@@ -38,9 +40,7 @@ constexpr double Precision = 1e-7;
 class FaceTarget
 {
 public:
-    explicit FaceTarget(const TopoDS_Face& face)
-        : myFace(face), mySurface(new ShapeAnalysis_Surface(BRep_Tool::Surface(face)))
-    {}
+    explicit FaceTarget(const TopoDS_Face& face) : myFace(face), mySurface(new ShapeAnalysis_Surface(Bounded(face))) {}
 
     //! The distance from \a point to the face where the nearest point of the surface lies inside the face; otherwise
     //! infinite, since the nearest point of the face then lies on an edge, which is measured by itself.
@@ -57,6 +57,28 @@ public:
     }
 
 private:
+    //! The face's surface within the periodic ranges of its wires. A surface may pass through a point more than once,
+    //! as a revolved ellipse centred on its axis does, and only there is the point found where the face has it.
+    static Handle(Geom_Surface) Bounded(const TopoDS_Face& face)
+    {
+        Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+        if (!surface->IsUPeriodic() && !surface->IsVPeriodic())
+            return surface;
+        double uMin = 0.0, uMax = 0.0, vMin = 0.0, vMax = 0.0;
+        BRepTools::UVBounds(face, uMin, uMax, vMin, vMax);
+        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+        surface->Bounds(u0, u1, v0, v1);
+        if (surface->IsUPeriodic() && uMax - uMin > Precision) {
+            u0 = uMin;
+            u1 = uMax;
+        }
+        if (surface->IsVPeriodic() && vMax - vMin > Precision) {
+            v0 = vMin;
+            v1 = vMax;
+        }
+        return new Geom_RectangularTrimmedSurface(surface, u0, u1, v0, v1);
+    }
+
     TopoDS_Face myFace;
     Handle(ShapeAnalysis_Surface) mySurface;
     std::unique_ptr<BRepTopAdaptor_FClass2d> myClassifier; //!< Made when first needed: it costs.

@@ -1,6 +1,9 @@
 #include "Fit.hxx"
 
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <Geom_Ellipse.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,6 +64,26 @@ TEST_F(Fit, LeavesOutTheMeshesOfBodiesThatWereNotConverted)
     EXPECT_NEAR(FarthestMeshVertex(myBodies, myMeshes), 0.0, 1e-7);
     AddMesh(myMeshes, gp_XYZ(0.5, 0.5, 3.0));
     EXPECT_NEAR(FarthestMeshVertex(myBodies, myMeshes), 2.0, 1e-7);
+}
+
+TEST_F(Fit, FindsTheVerticesOfAFaceOnASurfaceThatPassesTwiceThroughThem)
+{
+    // A revolved ellipse centred on its axis: (u, v) and (u + pi, 2 pi - v) are the same point.
+    const gp_Ax2 plane(gp::Origin(), gp::DZ(), gp::DX());
+    const Handle(Geom_Surface) spheroid = new Geom_SurfaceOfRevolution(new Geom_Ellipse(plane, 45.0, 15.0), gp::OX());
+    const double quarter = M_PI / 2.0;
+    ModelData_BRepRepresentation bodies;
+    bodies.Add(BRepBuilderAPI_MakeFace(spheroid, 0.5, 0.5 + 2.0 * quarter, 3.0 * quarter, 4.0 * quarter, 1e-7).Face());
+    X3DGeometry3D_IndexedFaceSet faceSet;
+    for (int i = 0; i < 12; ++i) {
+        for (int j = 0; j < 6; ++j)
+            faceSet.myCoordinates.push_back(spheroid->Value(0.6 + 0.25 * i, 3.0 * quarter + 0.1 + 0.25 * j).XYZ());
+    }
+    for (unsigned index = 2; index < faceSet.myCoordinates.size(); ++index)
+        faceSet.myTriangles.push_back({index - 2, index - 1, index});
+    ModelData_PolyRepresentation meshes;
+    meshes.Add({faceSet, nullptr, Base_UTF16String()});
+    EXPECT_NEAR(FarthestMeshVertex(bodies, meshes), 0.0, 1e-6);
 }
 
 TEST_F(Fit, FindsNoFaceForAMeshOfAPartWithoutFaces)
