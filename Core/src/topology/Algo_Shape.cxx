@@ -1,4 +1,5 @@
 #include "topology/Algo_QuickCheck.hxx"
+#include "topology/Algo_TorusRanges.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
 #include <tovan/topology/Algo_Shape.hxx>
@@ -234,7 +235,9 @@ TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBui
 TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
 {
     try {
-        return Mended(shape, tolerance, history);
+        const TopoDS_Shape mended = Mended(shape, tolerance, history);
+        StartTorusFacesInFirstTurn(mended);
+        return mended;
     } catch (const Standard_Failure& failure) {
         Base_LogError(std::string("A body could not be mended: ") + failure.GetMessageString());
         if (history)
