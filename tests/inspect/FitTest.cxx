@@ -2,8 +2,10 @@
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
 #include <Geom_Ellipse.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,24 +68,50 @@ TEST_F(Fit, LeavesOutTheMeshesOfBodiesThatWereNotConverted)
     EXPECT_NEAR(FarthestMeshVertex(myBodies, myMeshes), 2.0, 1e-7);
 }
 
-TEST_F(Fit, FindsTheVerticesOfAFaceOnASurfaceThatPassesTwiceThroughThem)
+//! A face over a (u, v) rectangle of its surface, and a mesh of points inside it.
+struct CurvedCase
 {
-    // A revolved ellipse centred on its axis: (u, v) and (u + pi, 2 pi - v) are the same point.
-    const gp_Ax2 plane(gp::Origin(), gp::DZ(), gp::DX());
-    const Handle(Geom_Surface) spheroid = new Geom_SurfaceOfRevolution(new Geom_Ellipse(plane, 45.0, 15.0), gp::OX());
+    const char* myWhat;
+    Handle(Geom_Surface) mySurface;
+    double myUMin, myUMax, myVMin, myVMax;
+};
+
+TEST_F(Fit, FindsTheVerticesOfCurvedFacesOnThem)
+{
     const double quarter = M_PI / 2.0;
-    ModelData_BRepRepresentation bodies;
-    bodies.Add(BRepBuilderAPI_MakeFace(spheroid, 0.5, 0.5 + 2.0 * quarter, 3.0 * quarter, 4.0 * quarter, 1e-7).Face());
-    X3DGeometry3D_IndexedFaceSet faceSet;
-    for (int i = 0; i < 12; ++i) {
-        for (int j = 0; j < 6; ++j)
-            faceSet.myCoordinates.push_back(spheroid->Value(0.6 + 0.25 * i, 3.0 * quarter + 0.1 + 0.25 * j).XYZ());
+    const gp_Ax2 plane(gp::Origin(), gp::DZ(), gp::DX());
+    const gp_Ax3 downwards(gp_Pnt(0.0, 0.0, 148.5), -gp::DZ(), -gp::DX());
+    const CurvedCase cases[] = {
+        {"a revolved ellipse centred on its axis, where (u, v) and (u + pi, 2 pi - v) are the same point",
+         new Geom_SurfaceOfRevolution(new Geom_Ellipse(plane, 45.0, 15.0), gp::OX()), 0.5, 0.5 + 2.0 * quarter,
+         3.0 * quarter, 4.0 * quarter},
+        {"a torus whose minor radius is the larger", new Geom_ToroidalSurface(gp_Ax3(plane), 0.001, 6.5), 0.0,
+         2.0 * quarter, -quarter, quarter},
+        {"a quarter of a torus below its major circle", new Geom_ToroidalSurface(downwards, 3.0, 1.5), 0.0, quarter,
+         -quarter, 0.0},
+    };
+    for (const CurvedCase& test : cases) {
+        SCOPED_TRACE(test.myWhat);
+        // As converted faces are: bounded by their edges, not by the ranges of their surfaces.
+        TopoDS_Face face =
+            BRepBuilderAPI_MakeFace(test.mySurface, test.myUMin, test.myUMax, test.myVMin, test.myVMax, 1e-7).Face();
+        BRep_Builder().NaturalRestriction(face, false);
+        ModelData_BRepRepresentation bodies;
+        bodies.Add(face);
+        X3DGeometry3D_IndexedFaceSet faceSet;
+        for (int i = 1; i < 10; ++i) {
+            for (int j = 1; j < 10; ++j) {
+                const double u = test.myUMin + (test.myUMax - test.myUMin) * i / 10.0;
+                const double v = test.myVMin + (test.myVMax - test.myVMin) * j / 10.0;
+                faceSet.myCoordinates.push_back(test.mySurface->Value(u, v).XYZ());
+            }
+        }
+        for (unsigned index = 2; index < faceSet.myCoordinates.size(); ++index)
+            faceSet.myTriangles.push_back({index - 2, index - 1, index});
+        ModelData_PolyRepresentation meshes;
+        meshes.Add({faceSet, nullptr, Base_UTF16String()});
+        EXPECT_NEAR(FarthestMeshVertex(bodies, meshes), 0.0, 1e-6);
     }
-    for (unsigned index = 2; index < faceSet.myCoordinates.size(); ++index)
-        faceSet.myTriangles.push_back({index - 2, index - 1, index});
-    ModelData_PolyRepresentation meshes;
-    meshes.Add({faceSet, nullptr, Base_UTF16String()});
-    EXPECT_NEAR(FarthestMeshVertex(bodies, meshes), 0.0, 1e-6);
 }
 
 TEST_F(Fit, FindsNoFaceForAMeshOfAPartWithoutFaces)

@@ -1,5 +1,6 @@
 #include "topology/Algo_PlanarFaces.hxx"
 #include "topology/Algo_QuickCheck.hxx"
+#include "topology/Algo_TorusRanges.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
 #include <tovan/topology/Algo_Shape.hxx>
@@ -282,7 +283,9 @@ TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBui
 TopoDS_Shape FixShape(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
 {
     try {
-        return Mended(shape, tolerance, history);
+        const TopoDS_Shape mended = Mended(shape, tolerance, history);
+        StartTorusFacesInFirstTurn(mended);
+        return mended;
     } catch (const Standard_Failure& failure) {
         Base_LogError(std::string("A body could not be mended: ") + failure.GetMessageString());
         if (history)
