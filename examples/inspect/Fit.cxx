@@ -39,6 +39,10 @@ namespace {
 constexpr double RelativeDeflection = 1e-3;
 constexpr double AngularDeflection = 0.5;
 
+//! Whether a thin face gets triangles depends on the deflection by chance, so a face that gets none is meshed again
+//! by itself with these deflections, each a share of the size of each of its edges.
+constexpr double EdgeDeflections[] = {0.1, 0.01, 0.001};
+
 //! Points this close to a face count as on it, mm, and so do points this close in (u, v) to its boundary.
 constexpr double Precision = 1e-7;
 
@@ -339,6 +343,29 @@ std::vector<gp_Pnt> MeshVertices(ModelData_BRepRepresentation& bodies, ModelData
     return vertices;
 }
 
+bool HasTriangles(const TopoDS_Face& face)
+{
+    TopLoc_Location location;
+    const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(face, location);
+    return !mesh.IsNull() && mesh->NbTriangles() > 0;
+}
+
+//! Meshes the body with a deflection of \a deflection, mm, and meshes again each face that got no triangle.
+void MeshBody(const TopoDS_Shape& body, double deflection)
+{
+    const BRepMesh_IncrementalMesh mesher(body, deflection, false, AngularDeflection);
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(body, TopAbs_FACE, faces);
+    for (int index = 1; index <= faces.Extent(); ++index) {
+        const TopoDS_Face& face = TopoDS::Face(faces(index));
+        for (const double share : EdgeDeflections) {
+            if (HasTriangles(face))
+                break;
+            const BRepMesh_IncrementalMesh again(face, share, true, AngularDeflection);
+        }
+    }
+}
+
 } // namespace
 
 double FarthestMeshVertex(ModelData_BRepRepresentation& bodies, ModelData_PolyRepresentation& meshes)
@@ -367,15 +394,11 @@ std::uint64_t CountUnmeshedFaces(ModelData_BRepRepresentation& bodies)
         BRepBndLib::Add(body, box, false);
         if (box.IsVoid())
             continue;
-        BRepMesh_IncrementalMesh(body, RelativeDeflection * std::sqrt(box.SquareExtent()), false, AngularDeflection);
+        MeshBody(body, RelativeDeflection * std::sqrt(box.SquareExtent()));
         TopTools_IndexedMapOfShape faces;
         TopExp::MapShapes(body, TopAbs_FACE, faces);
-        for (int index = 1; index <= faces.Extent(); ++index) {
-            TopLoc_Location location;
-            const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(TopoDS::Face(faces(index)), location);
-            if (mesh.IsNull() || mesh->NbTriangles() == 0)
-                ++unmeshed;
-        }
+        for (int index = 1; index <= faces.Extent(); ++index)
+            unmeshed += HasTriangles(TopoDS::Face(faces(index))) ? 0 : 1;
     }
     return unmeshed;
 }

@@ -12,7 +12,7 @@ namespace tovan::inspect {
 //! when there are vertices but no faces. Ask the representations for their content first.
 double FarthestMeshVertex(ModelData_BRepRepresentation& bodies, ModelData_PolyRepresentation& meshes);
 
-//! Meshes the bodies and counts the faces that get no triangle.
+//! Meshes the bodies and counts the faces that get no triangle, each meshed again by itself before it counts.
 std::uint64_t CountUnmeshedFaces(ModelData_BRepRepresentation& bodies);
 
 } // namespace tovan::inspect
