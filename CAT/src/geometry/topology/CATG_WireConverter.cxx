@@ -1,9 +1,11 @@
 #include "geometry/topology/CATG_EdgeCurves.hxx"
 #include "geometry/topology/CATG_Topology.hxx"
 
+#include <tovan/base/Base_Exception.hxx>
 #include <tovan/geometry/BaseGGeom_MDGeometry.hxx>
 
 #include <BRep_Builder.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
@@ -94,6 +96,20 @@ bool OrientRange(const TopoDS_Edge& edge, Handle(Curve)& curve, double& first, d
     return false;
 }
 
+//! The stretch of the pcurve between the parameters, mapped onto the surface; nothing when the range is empty or runs
+//! past the ends of a bounded pcurve.
+std::optional<ModelData_Curve2d> TrimmedOnSurface(const ModelData_Curve2d& pcurve, const BaseGGeom_MDSurface& surface,
+                                                  Parameters parameters)
+{
+    try {
+        return surface.myTransformer.TransformPCurve(ModelData_TrimmedCurve2d(
+            pcurve, std::min(parameters.myFirst, parameters.myLast), std::max(parameters.myFirst, parameters.myLast)));
+    } catch (const Standard_Failure&) {
+    } catch (const Base_Exception&) {
+    }
+    return std::nullopt;
+}
+
 //! Gives the edge the image of the pcurve under its edge curve; answers whether it is to be turned round, or nothing
 //! when it is to be left out.
 std::optional<bool> AddCurveFromPCurve(const TopoDS_Edge& edge, const CATSchema_PCurve& pcurve, Parameters parameters,
@@ -107,18 +123,21 @@ std::optional<bool> AddCurveFromPCurve(const TopoDS_Edge& edge, const CATSchema_
     if (!surface)
         return std::nullopt;
 
+    static constexpr std::string_view NoCurve3d = "Failed to make 3d curve for edge pcurve";
+    const std::optional<ModelData_Curve2d> trimmed = TrimmedOnSurface(object->myCurve2d, *surface, parameters);
+    if (!trimmed) {
+        CATG_AddFailMessage(context, &pcurve, NoCurve3d);
+        return std::nullopt;
+    }
     auto& [first, last] = parameters;
-
     // The order of the ends is kept, so that a backward range on a scaled surface keeps its direction.
     const bool isBackward = first > last;
-    const ModelData_Curve2d trimmed = surface->myTransformer.TransformPCurve(
-        ModelData_TrimmedCurve2d(object->myCurve2d, std::min(first, last), std::max(first, last)));
-    Handle(Geom2d_Curve) curve = trimmed.Basis();
-    first = isBackward ? trimmed.UMax() : trimmed.UMin();
-    last = isBackward ? trimmed.UMin() : trimmed.UMax();
+    Handle(Geom2d_Curve) curve = trimmed->Basis();
+    first = isBackward ? trimmed->UMax() : trimmed->UMin();
+    last = isBackward ? trimmed->UMin() : trimmed->UMax();
     const bool isTurned = OrientRange(edge, curve, first, last, senses);
     if (!CATG_BuildEdgeCurve3d(edge, curve, first, last, surface->mySurface.Geometry())) {
-        CATG_AddFailMessage(context, &pcurve, "Failed to make 3d curve for edge pcurve");
+        CATG_AddFailMessage(context, &pcurve, NoCurve3d);
         return std::nullopt;
     }
     return isTurned;
@@ -157,8 +176,10 @@ std::optional<TopoDS_Edge> ConvertWireEdge(const CATSchema_Edge& entity, const C
     std::optional<bool> isTurned = false;
     if (curve) {
         const std::optional<Parameters> parameters = ParametersOn(*curve, RangeOf(entity, *edgeCurve));
-        if (!parameters)
+        if (!parameters) {
+            CATG_AddFailMessage(context, &entity, "The range of an edge names a span that its curve lacks");
             return std::nullopt;
+        }
         if (const auto* pcurve = curve->As<CATSchema_PCurve>())
             isTurned = AddCurveFromPCurve(edge, *pcurve, *parameters, senses, context);
         else

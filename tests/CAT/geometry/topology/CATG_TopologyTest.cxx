@@ -489,5 +489,50 @@ TEST_F(CATG_WireTest, PutsABackwardRangeInOrderAsTheSecondSenseAsks)
     }
 }
 
+//! A wire on the plane z = 0 whose edges lie on the pcurve (t, 0) for t in [0, 1], each between two parameters.
+class CATG_WireOnPCurveTest : public CATG_WireTest
+{
+protected:
+    CATSchema_Edge& MakeEdge(CATSchema_CurveParameter start, CATSchema_CurveParameter end)
+    {
+        auto& pcurve = Make<CATSchema_PNURBS>(myPlane);
+        pcurve.myKnotVector = {1, 0, {0, 1}, {2, 2}};
+        pcurve.myPoles = {{0, 0}, {1, 0}};
+        pcurve.myStart = {1, 0};
+        pcurve.myEnd = {1, 1};
+        pcurve.myEndParameter = 1;
+        auto& edgeCurve = Make<CATSchema_SimCurve>(pcurve);
+        auto& first = Make<CATSchema_PointOnEdgeCurve>(edgeCurve);
+        first.myParameters = {start};
+        auto& last = Make<CATSchema_PointOnEdgeCurve>(edgeCurve);
+        last.myParameters = {end};
+        return Make<CATSchema_Edge>(edgeCurve, MakeVertexAt(start.myLocal), first, MakeVertexAt(end.myLocal), last);
+    }
+
+    CATSchema_Plane& myPlane = MakePlane();
+};
+
+TEST_F(CATG_WireOnPCurveTest, ARangeThatTheCurveCannotGiveCostsOnlyItsEdge)
+{
+    const std::array cases{std::tuple{CATSchema_CurveParameter{1, 0.5}, CATSchema_CurveParameter{1, 0.5},
+                                      "Failed to make 3d curve for edge pcurve"},
+                           std::tuple{CATSchema_CurveParameter{1, 0.5}, CATSchema_CurveParameter{1, 2},
+                                      "Failed to make 3d curve for edge pcurve"},
+                           std::tuple{CATSchema_CurveParameter{1, 0.5}, CATSchema_CurveParameter{3, 0},
+                                      "The range of an edge names a span that its curve lacks"}};
+    for (const auto& [start, end, failure] : cases) {
+        SCOPED_TRACE(end.myLocal);
+        const std::size_t earlier = myGenerator.Failures().size();
+        auto& wire = Make<CATSchema_Wire>(MakeEdge({1, 0}, {1, 0.5}), MakeEdge(start, end));
+        wire.myEdgeSenses = {{CATSchema_Sense::Positive, CATSchema_Sense::Positive},
+                             {CATSchema_Sense::Positive, CATSchema_Sense::Positive}};
+        TopTools_IndexedMapOfShape edges;
+        TopExp::MapShapes(Convert<TopoDS_HShape>(wire).Shape(), TopAbs_EDGE, edges);
+        EXPECT_EQ(edges.Extent(), 1);
+        ASSERT_EQ(myGenerator.Failures().size(), earlier + 1);
+        EXPECT_EQ(myGenerator.Failures().back().myText, failure);
+    }
+}
+
 } // namespace
 } // namespace tovan::test
