@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace tovan::internal {
 
@@ -20,15 +21,17 @@ ModelData_Curve2d Trim(const CATSchema_PCurve& pcurve, const ModelData_Curve2d& 
 }
 
 template <typename Circle>
-double CircleScale(const Circle& circle)
+CATGGeom_ParameterMap CircleMap(const Circle& circle)
 {
-    return circle.myParameterLength / circle.myRadius;
+    return {circle.myParameterLength / circle.myRadius};
 }
 
+//! An ellipse made about its second axis starts a quarter turn later.
 template <typename Ellipse>
-double EllipseScale(const Ellipse& ellipse)
+CATGGeom_ParameterMap EllipseMap(const Ellipse& ellipse)
 {
-    return ellipse.myParameterLength / std::hypot(ellipse.myFirstRadius, ellipse.mySecondRadius);
+    return {ellipse.myParameterLength / std::hypot(ellipse.myFirstRadius, ellipse.mySecondRadius),
+            CATGGeom_IsMadeAboutSecondAxis(ellipse) ? std::numbers::pi / 2 : 0.0};
 }
 
 } // namespace
@@ -63,29 +66,29 @@ const CATSchema_PCurve* CATGGeom_PCurveOfEdgeCurve(const CATSchema_Entity& entit
     return end ? end->As<CATSchema_PCurve>() : nullptr;
 }
 
-double CATGGeom_ConicParameterScale(const CATSchema_Curve& curve)
+CATGGeom_ParameterMap CATGGeom_ConicParameterMap(const CATSchema_Curve& curve)
 {
     const CATSchema_Curve* basis = curve.Basis();
     if (!basis)
-        return 1;
+        return {};
     if (const auto* circle = basis->As<CATSchema_PCircle>())
-        return CircleScale(*circle);
+        return CircleMap(*circle);
     if (const auto* circle = basis->As<CATSchema_Circle>())
-        return CircleScale(*circle);
+        return CircleMap(*circle);
     if (const auto* ellipse = basis->As<CATSchema_PEllipse>())
-        return EllipseScale(*ellipse);
+        return EllipseMap(*ellipse);
     if (const auto* ellipse = basis->As<CATSchema_Ellipse>())
-        return EllipseScale(*ellipse);
-    return 1;
+        return EllipseMap(*ellipse);
+    return {};
 }
 
 ModelData_Curve2d CATGGeom_ReparametrizeCurve2d(const CATSchema_PCurve& pcurve, const ModelData_Curve2d& curve,
                                                 double start, double end)
 {
     if (start == CATSchema_NoValue || end == CATSchema_NoValue) {
-        const double scale = CATGGeom_ConicParameterScale(pcurve);
-        start = scale * pcurve.myStartParameter;
-        end = scale * pcurve.myEndParameter;
+        const CATGGeom_ParameterMap map = CATGGeom_ConicParameterMap(pcurve);
+        start = map(pcurve.myStartParameter);
+        end = map(pcurve.myEndParameter);
     }
     if (start == end)
         return curve;

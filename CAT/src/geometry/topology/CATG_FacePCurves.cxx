@@ -165,7 +165,7 @@ void MapParameterToPCurve(const CATSchema_EdgeCurve& edgeCurve, const CATSchema_
         if (!current)
             break;
     }
-    carried.myValue *= CATGGeom_ConicParameterScale(pcurve);
+    carried.myValue = CATGGeom_ConicParameterMap(pcurve)(carried.myValue);
 }
 
 struct Ranked
