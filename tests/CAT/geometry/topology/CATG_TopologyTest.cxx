@@ -5,6 +5,7 @@
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepGProp_Face.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
@@ -227,6 +228,42 @@ TEST_F(CATG_TopologyTest, AFaceWhosePCurveIsEndlessCostsThatFace)
     for (const Base_GeneratorV2::Failure& failure : myGenerator.Failures())
         failures.push_back(failure.myText);
     EXPECT_THAT(failures, testing::Contains("A pcurve runs far outside its surface"));
+}
+
+TEST_F(CATG_TopologyTest, AFaceThatFailsCostsOnlyItselfAndTheOthersFaceOutwards)
+{
+    for (std::size_t lostIndex = 0; lostIndex < 6; ++lostIndex) {
+        SCOPED_TRACE(lostIndex);
+        myEdges.clear();
+        myVertices.clear();
+        const std::size_t earlier = myGenerator.Failures().size();
+        auto& body = MakeBox(false);
+        auto* shell = const_cast<CATSchema_Shell*>(body.Link(0)->Link(0)->Link<CATSchema_Shell>(0));
+        const_cast<CATSchema_Face*>(shell->Link<CATSchema_Face>(lostIndex))->myReferences.resize(1);
+
+        const TopoDS_Shape converted = Convert<TopoDS_HShape>(body).Shape();
+        TopTools_IndexedMapOfShape solids;
+        TopExp::MapShapes(converted, TopAbs_SOLID, solids);
+        EXPECT_EQ(solids.Extent(), 0) << "An open shell is no solid's boundary";
+        const TopoDS_Shape mended = Algo_Shape::FixShape(converted, Tolerance);
+        int faces = 0;
+        for (TopExp_Explorer explorer(mended, TopAbs_FACE); explorer.More(); explorer.Next(), ++faces) {
+            BRepGProp_Face properties(TopoDS::Face(explorer.Current()));
+            double uMin = 0, uMax = 0, vMin = 0, vMax = 0;
+            properties.Bounds(uMin, uMax, vMin, vMax);
+            gp_Pnt point;
+            gp_Vec normal;
+            properties.Normal((uMin + uMax) / 2, (vMin + vMax) / 2, point, normal);
+            EXPECT_GT(normal.Dot(gp_Vec(gp_Pnt(0.5, 0.5, 0.5), point)), 0)
+                << "Seen from its back at " << point.X() << " " << point.Y() << " " << point.Z();
+        }
+        EXPECT_EQ(faces, 5);
+        std::vector<std::string> failures;
+        for (std::size_t index = earlier; index < myGenerator.Failures().size(); ++index)
+            failures.push_back(myGenerator.Failures()[index].myText);
+        EXPECT_THAT(failures,
+                    testing::ElementsAre("Failed to convert face", "CATIA Shell linked object conversion failed"));
+    }
 }
 
 TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
