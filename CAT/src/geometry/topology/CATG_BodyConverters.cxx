@@ -14,6 +14,7 @@ namespace tovan::internal {
 namespace {
 
 constexpr std::string_view BodyLinkFailure = "CATIA Body linked object conversion failed";
+constexpr std::string_view ShellLinkFailure = "CATIA Shell linked object conversion failed";
 
 //! Whether the transformer of the face's surface turns the surface's normal over. The face has pasted the surface.
 bool IsOnReversedSurface(const CATSchema_Face& face, Base_GDriverContext& context)
@@ -97,13 +98,16 @@ CATG_Shape CATG_ConvertShell(const CATSchema_Shell& shell, Base_GDriverContext& 
         const auto* face = shell.Link<CATSchema_Face>(index);
         if (!face)
             continue;
-        const CATG_Shape converted =
-            CATG_PasteChild<TopoDS_HShape>(context, face, "CATIA Shell linked object conversion failed");
+        if (index >= shell.mySenses.size()) {
+            CATG_AddFailMessage(context, face, ShellLinkFailure);
+            continue;
+        }
+        const CATG_Shape converted = CATG_PasteChild<TopoDS_HShape>(context, face, ShellLinkFailure);
         if (!converted)
             continue;
         TopoDS_Shape oriented = converted->Shape();
         const TopAbs_Orientation orientation = oriented.Orientation();
-        if (index < shell.mySenses.size() && (orientation == TopAbs_FORWARD || orientation == TopAbs_REVERSED))
+        if (orientation == TopAbs_FORWARD || orientation == TopAbs_REVERSED)
             oriented.Orientation(OrientationInShell(shell.mySenses[index], IsOnReversedSurface(*face, context)));
         builder.Add(result, oriented);
     }

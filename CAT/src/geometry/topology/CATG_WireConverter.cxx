@@ -13,6 +13,8 @@
 namespace tovan::internal {
 namespace {
 
+constexpr std::string_view EdgeFailure = "Failed to convert edge";
+
 //! The edge curve of the edge, or that of its first point that has one.
 const CATSchema_EdgeCurve* FindEdgeCurve(const CATSchema_Edge& edge)
 {
@@ -163,7 +165,7 @@ std::optional<bool> AddCurve(const TopoDS_Edge& edge, const CATSchema_Curve& cur
 std::optional<TopoDS_Edge> ConvertWireEdge(const CATSchema_Edge& entity, const CATSchema_WireEdgeSenses& senses,
                                            Base_GDriverContext& context)
 {
-    const CATG_Shape shape = CATG_PasteChild<TopoDS_HShape>(context, &entity, "Failed to convert edge");
+    const CATG_Shape shape = CATG_PasteChild<TopoDS_HShape>(context, &entity, EdgeFailure);
     if (!shape)
         return std::nullopt;
     const TopoDS_Edge edge = TopoDS::Edge(shape->Shape());
@@ -201,9 +203,11 @@ CATG_Shape CATG_ConvertWire(const CATSchema_Wire& wire, Base_GDriverContext& con
     bool hasEdge = false;
     const auto edges = wire.CollectLinked<CATSchema_Edge>();
     for (std::size_t index = 0; index < edges.size(); ++index) {
-        const CATSchema_WireEdgeSenses senses =
-            index < wire.myEdgeSenses.size() ? wire.myEdgeSenses[index] : CATSchema_WireEdgeSenses{};
-        if (const std::optional<TopoDS_Edge> edge = ConvertWireEdge(*edges[index], senses, context)) {
+        if (index >= wire.myEdgeSenses.size()) {
+            CATG_AddFailMessage(context, edges[index], EdgeFailure);
+            continue;
+        }
+        if (const std::optional<TopoDS_Edge> edge = ConvertWireEdge(*edges[index], wire.myEdgeSenses[index], context)) {
             builder.Add(result, *edge);
             hasEdge = true;
         }

@@ -266,6 +266,26 @@ TEST_F(CATG_TopologyTest, AFaceThatFailsCostsOnlyItselfAndTheOthersFaceOutwards)
     }
 }
 
+TEST_F(CATG_TopologyTest, AFaceOrEdgeWithoutItsSenseFailsWithItsMessage)
+{
+    auto& body = MakeBox(false);
+    auto* shell = const_cast<CATSchema_Shell*>(body.Link(0)->Link(0)->Link<CATSchema_Shell>(0));
+    shell->mySenses.pop_back();
+    const CATSchema_Face* face = shell->Link<CATSchema_Face>(0);
+    auto* loop = const_cast<CATSchema_Loop*>(face->Link<CATSchema_Loop>(1));
+    loop->myEdgeSenses.pop_back();
+
+    const TopoDS_Shape converted = Convert<TopoDS_HShape>(body).Shape();
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(converted, TopAbs_FACE, faces);
+    EXPECT_EQ(faces.Extent(), 5);
+    std::vector<std::pair<const Base_HandledObject*, std::string>> failures;
+    for (const Base_GeneratorV2::Failure& failure : myGenerator.Failures())
+        failures.emplace_back(failure.myEntity, failure.myText);
+    EXPECT_THAT(failures, testing::Contains(std::pair{shell->Link(5), "CATIA Shell linked object conversion failed"}));
+    EXPECT_THAT(failures, testing::Contains(std::pair{loop->Link(3), "Failed to convert edge"}));
+}
+
 TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
 {
     auto& body = MakeBox(false);
@@ -569,6 +589,18 @@ TEST_F(CATG_WireOnPCurveTest, ARangeThatTheCurveCannotGiveCostsOnlyItsEdge)
         ASSERT_EQ(myGenerator.Failures().size(), earlier + 1);
         EXPECT_EQ(myGenerator.Failures().back().myText, failure);
     }
+}
+
+TEST_F(CATG_WireOnPCurveTest, AnEdgeWithoutItsSensesFailsAlone)
+{
+    auto& wire = Make<CATSchema_Wire>(MakeEdge({1, 0}, {1, 0.5}), MakeEdge({1, 0.5}, {1, 1}));
+    wire.myEdgeSenses = {{CATSchema_Sense::Positive, CATSchema_Sense::Positive}};
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(Convert<TopoDS_HShape>(wire).Shape(), TopAbs_EDGE, edges);
+    EXPECT_EQ(edges.Extent(), 1);
+    ASSERT_EQ(myGenerator.Failures().size(), 1);
+    EXPECT_EQ(myGenerator.Failures().front().myEntity, wire.Link(1));
+    EXPECT_EQ(myGenerator.Failures().front().myText, "Failed to convert edge");
 }
 
 } // namespace
