@@ -39,9 +39,9 @@ CATGGeom_ParameterMap EllipseMap(const Ellipse& ellipse)
 const CATSchema_Surface* CATGGeom_BasisOfOffsets(const CATSchema_Surface* surface)
 {
     while (surface && surface->Is<CATSchema_OffsetSurface>()) {
-        if (surface->myReferences.size() >= 2)
-            surface = surface->Link<CATSchema_Surface>(1);
-        else if (const auto* procedure = surface->Link<CATSchema_ProcOffsetSurface>(0))
+        if (surface->StoredLinkCount() >= 2)
+            surface = surface->StoredLink<CATSchema_Surface>(1);
+        else if (const auto* procedure = surface->StoredLink<CATSchema_ProcOffsetSurface>(0))
             surface = procedure->FindFirstLinked<CATSchema_Surface>();
         else
             break;
@@ -62,7 +62,7 @@ const CATSchema_PCurve* CATGGeom_PCurveOfEdgeCurve(const CATSchema_Entity& entit
 {
     const CATSchema_Entity* end = &entity;
     while (end && end->Is<CATSchema_EdgeCurve>())
-        end = end->Link(0);
+        end = end->StoredLink(0);
     return end ? end->As<CATSchema_PCurve>() : nullptr;
 }
 

@@ -60,7 +60,7 @@ Handle(Standard_Transient) CATG_ConvertSimCurve(const CATSchema_SimCurve& curve,
         CATG_AddFailMessage(context, &curve, "Cannot convert Sim curve without linked objects");
         return nullptr;
     }
-    Handle(Standard_Transient) basis = CATG_PasteChild(context, curve.Link(0));
+    Handle(Standard_Transient) basis = CATG_PasteChild(context, curve.StoredLink(0));
     if (!basis)
         CATG_AddFailMessage(context, &curve, "Cannot convert basis curve for Sim curve");
     return basis;

@@ -60,7 +60,7 @@ CATG_Shape CATG_ConvertBody(const CATSchema_Body& body, Base_GDriverContext& con
 
 CATG_Shape CATG_ConvertLump(const CATSchema_Lump& lump, Base_GDriverContext& context)
 {
-    return CATG_PasteChild<TopoDS_HShape>(context, lump.Link(0), BodyLinkFailure);
+    return CATG_PasteChild<TopoDS_HShape>(context, lump.StoredLink(0), BodyLinkFailure);
 }
 
 CATG_Shape CATG_ConvertVolume(const CATSchema_Volume& volume, Base_GDriverContext& context)

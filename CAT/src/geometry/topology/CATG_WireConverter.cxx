@@ -30,9 +30,9 @@ const CATSchema_EdgeCurve* FindEdgeCurve(const CATSchema_Edge& edge)
 //! The first link of the edge curve, or below it, for that link may be an edge curve itself.
 const CATSchema_Entity* BasisOf(const CATSchema_EdgeCurve& edgeCurve)
 {
-    const CATSchema_Entity* basis = edgeCurve.Link(0);
+    const CATSchema_Entity* basis = edgeCurve.StoredLink(0);
     while (basis && basis->Is<CATSchema_EdgeCurve>())
-        basis = basis->Link(0);
+        basis = basis->StoredLink(0);
     return basis;
 }
 

@@ -237,6 +237,12 @@ TEST_F(CurvesTest, FailuresAreReportedFromTheCauseUpwards)
     EXPECT_THAT(FailuresOf(Make<CATSchema_SimCurve>()), ElementsAre("Cannot convert Sim curve without linked objects"));
     EXPECT_THAT(FailuresOf(Make<CATSchema_SimCurve>(Make<CATSchema_Line>())),
                 ElementsAre("A direction has no length", "Cannot convert basis curve for Sim curve"));
+    auto& line = Make<CATSchema_Line>();
+    line.myDirection = {1, 0, 0};
+    auto& basisNotRead = Make<CATSchema_SimCurve>(line);
+    basisNotRead.myUnreadPlaces = {0};
+    EXPECT_THAT(FailuresOf(basisNotRead), ElementsAre("Cannot convert basis curve for Sim curve"))
+        << "The basis is the record stored first, not the first that was read";
     EXPECT_THAT(FailuresOf(Make<CATSchema_ProcCurve>(Make<CATSchema_Helix>())),
                 ElementsAre("Failed to add sub-entity", "Failed to convert curve"));
     EXPECT_THAT(FailuresOf(Make<CATSchema_ProcCurve>(MakePLine(Make<CATSchema_OffsetSurface>(), {0, 0}, {1, 0}))),
