@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace tovan::internal {
 
@@ -20,15 +21,17 @@ ModelData_Curve2d Trim(const CATSchema_PCurve& pcurve, const ModelData_Curve2d& 
 }
 
 template <typename Circle>
-double CircleScale(const Circle& circle)
+CATGGeom_ParameterMap CircleMap(const Circle& circle)
 {
-    return circle.myParameterLength / circle.myRadius;
+    return {circle.myParameterLength / circle.myRadius};
 }
 
+//! An ellipse made about its second axis starts a quarter turn later.
 template <typename Ellipse>
-double EllipseScale(const Ellipse& ellipse)
+CATGGeom_ParameterMap EllipseMap(const Ellipse& ellipse)
 {
-    return ellipse.myParameterLength / std::hypot(ellipse.myFirstRadius, ellipse.mySecondRadius);
+    return {ellipse.myParameterLength / std::hypot(ellipse.myFirstRadius, ellipse.mySecondRadius),
+            CATGGeom_IsMadeAboutSecondAxis(ellipse) ? std::numbers::pi / 2 : 0.0};
 }
 
 } // namespace
@@ -36,9 +39,9 @@ double EllipseScale(const Ellipse& ellipse)
 const CATSchema_Surface* CATGGeom_BasisOfOffsets(const CATSchema_Surface* surface)
 {
     while (surface && surface->Is<CATSchema_OffsetSurface>()) {
-        if (surface->myReferences.size() >= 2)
-            surface = surface->Link<CATSchema_Surface>(1);
-        else if (const auto* procedure = surface->Link<CATSchema_ProcOffsetSurface>(0))
+        if (surface->StoredLinkCount() >= 2)
+            surface = surface->StoredLink<CATSchema_Surface>(1);
+        else if (const auto* procedure = surface->StoredLink<CATSchema_ProcOffsetSurface>(0))
             surface = procedure->FindFirstLinked<CATSchema_Surface>();
         else
             break;
@@ -59,33 +62,33 @@ const CATSchema_PCurve* CATGGeom_PCurveOfEdgeCurve(const CATSchema_Entity& entit
 {
     const CATSchema_Entity* end = &entity;
     while (end && end->Is<CATSchema_EdgeCurve>())
-        end = end->Link(0);
+        end = end->StoredLink(0);
     return end ? end->As<CATSchema_PCurve>() : nullptr;
 }
 
-double CATGGeom_ConicParameterScale(const CATSchema_Curve& curve)
+CATGGeom_ParameterMap CATGGeom_ConicParameterMap(const CATSchema_Curve& curve)
 {
     const CATSchema_Curve* basis = curve.Basis();
     if (!basis)
-        return 1;
+        return {};
     if (const auto* circle = basis->As<CATSchema_PCircle>())
-        return CircleScale(*circle);
+        return CircleMap(*circle);
     if (const auto* circle = basis->As<CATSchema_Circle>())
-        return CircleScale(*circle);
+        return CircleMap(*circle);
     if (const auto* ellipse = basis->As<CATSchema_PEllipse>())
-        return EllipseScale(*ellipse);
+        return EllipseMap(*ellipse);
     if (const auto* ellipse = basis->As<CATSchema_Ellipse>())
-        return EllipseScale(*ellipse);
-    return 1;
+        return EllipseMap(*ellipse);
+    return {};
 }
 
 ModelData_Curve2d CATGGeom_ReparametrizeCurve2d(const CATSchema_PCurve& pcurve, const ModelData_Curve2d& curve,
                                                 double start, double end)
 {
     if (start == CATSchema_NoValue || end == CATSchema_NoValue) {
-        const double scale = CATGGeom_ConicParameterScale(pcurve);
-        start = scale * pcurve.myStartParameter;
-        end = scale * pcurve.myEndParameter;
+        const CATGGeom_ParameterMap map = CATGGeom_ConicParameterMap(pcurve);
+        start = map(pcurve.myStartParameter);
+        end = map(pcurve.myEndParameter);
     }
     if (start == end)
         return curve;

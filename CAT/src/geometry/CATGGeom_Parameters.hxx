@@ -17,9 +17,26 @@ gp_Pnt2d CATGGeom_MapSurfaceParameters(const CATSchema_SurfaceParameter& paramet
 //! The pcurve at the end of the chain of edge curves that starts at \a entity, or null.
 const CATSchema_PCurve* CATGGeom_PCurveOfEdgeCurve(const CATSchema_Entity& entity);
 
-//! The angle that one unit of the document's parameter makes on a circle or an ellipse, also under edge curves.
-//! It is 1 for any other curve.
-double CATGGeom_ConicParameterScale(const CATSchema_Curve& curve);
+//! How a parameter that the document stores on a curve becomes one of the curve made of it: scaled, then shifted.
+struct CATGGeom_ParameterMap
+{
+    double operator()(double parameter) const { return myScale * parameter + myShift; }
+
+    double myScale = 1;
+    double myShift = 0;
+};
+
+//! Whether the ellipse's first radius is below its second, so that it is made about its second axis.
+template <typename Ellipse>
+bool CATGGeom_IsMadeAboutSecondAxis(const Ellipse& ellipse)
+{
+    return ellipse.myFirstRadius < ellipse.mySecondRadius;
+}
+
+//! The map of the parameters of a circle or an ellipse, also under edge curves: the angle that one unit of the
+//! document's parameter makes, and a quarter turn on an ellipse made about its second axis. The identity for any
+//! other curve.
+CATGGeom_ParameterMap CATGGeom_ConicParameterMap(const CATSchema_Curve& curve);
 
 //! The stretch of \a curve, which was made of \a pcurve, that runs from \a start to \a end, backwards if need be.
 //! If either is CATSchema_NoValue the pcurve's own range serves; if they are equal the curve is not trimmed.

@@ -1,5 +1,6 @@
 #include "geometry/curves/CATG_Curves.hxx"
 
+#include "geometry/CATGGeom_Parameters.hxx"
 #include "geometry/CATGGeom_Values.hxx"
 #include "geometry/curves/CATG_LinkedCurve.hxx"
 #include "geometry/fitting/CATGGeom_CubicFit.hxx"
@@ -19,8 +20,13 @@ Handle(BaseGGeom_MDCurve) CATG_ConvertCircle(const CATSchema_Circle& circle)
 
 Handle(BaseGGeom_MDCurve) CATG_ConvertEllipse(const CATSchema_Ellipse& ellipse)
 {
-    return new BaseGGeom_MDCurve(
-        ModelData_Ellipse(CATGGeom_MakeAxis2Placement(ellipse.myFrame), ellipse.myFirstRadius, ellipse.mySecondRadius));
+    gp_Ax2 placement = CATGGeom_MakeAxis2Placement(ellipse.myFrame);
+    if (!CATGGeom_IsMadeAboutSecondAxis(ellipse)) {
+        return new BaseGGeom_MDCurve(ModelData_Ellipse(placement, ellipse.myFirstRadius, ellipse.mySecondRadius));
+    }
+    // Turned a quarter back, so that the document's parameter t lies at t + pi / 2 on the ellipse.
+    placement.SetXDirection(-placement.YDirection());
+    return new BaseGGeom_MDCurve(ModelData_Ellipse(placement, ellipse.mySecondRadius, ellipse.myFirstRadius));
 }
 
 Handle(BaseGGeom_MDCurve) CATG_ConvertNURBSCurve(const CATSchema_NURBSCurve& curve)
@@ -54,7 +60,7 @@ Handle(Standard_Transient) CATG_ConvertSimCurve(const CATSchema_SimCurve& curve,
         CATG_AddFailMessage(context, &curve, "Cannot convert Sim curve without linked objects");
         return nullptr;
     }
-    Handle(Standard_Transient) basis = CATG_PasteChild(context, curve.Link(0));
+    Handle(Standard_Transient) basis = CATG_PasteChild(context, curve.StoredLink(0));
     if (!basis)
         CATG_AddFailMessage(context, &curve, "Cannot convert basis curve for Sim curve");
     return basis;

@@ -8,6 +8,8 @@
 
 #include <Precision.hxx>
 
+#include <numbers>
+
 namespace tovan::internal {
 
 namespace {
@@ -34,8 +36,13 @@ Handle(BaseGGeom_MDPCurve) CATG_ConvertPCircle(const CATSchema_PCircle& circle)
 
 Handle(BaseGGeom_MDPCurve) CATG_ConvertPEllipse(const CATSchema_PEllipse& ellipse)
 {
-    return new BaseGGeom_MDPCurve(
-        ModelData_Ellipse2d(CentreOf(ellipse), ellipse.myRotationAngle, ellipse.myFirstRadius, ellipse.mySecondRadius));
+    if (!CATGGeom_IsMadeAboutSecondAxis(ellipse)) {
+        return new BaseGGeom_MDPCurve(ModelData_Ellipse2d(CentreOf(ellipse), ellipse.myRotationAngle,
+                                                          ellipse.myFirstRadius, ellipse.mySecondRadius));
+    }
+    // Turned a quarter back, so that the document's parameter t lies at t + pi / 2 on the ellipse.
+    return new BaseGGeom_MDPCurve(ModelData_Ellipse2d(CentreOf(ellipse), ellipse.myRotationAngle - std::numbers::pi / 2,
+                                                      ellipse.mySecondRadius, ellipse.myFirstRadius));
 }
 
 Handle(BaseGGeom_MDPCurve) CATG_ConvertPNURBS(const CATSchema_PNURBS& curve)

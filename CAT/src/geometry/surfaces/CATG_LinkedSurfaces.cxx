@@ -30,6 +30,12 @@ bool IsRevolutionOrItsOffset(const CATSchema_Surface* surface)
     return surface->Is<CATSchema_RevolutionSurface>();
 }
 
+//! The shift of \a map as a transformer adds it, before its scale.
+double ShiftBeforeScale(const CATGGeom_ParameterMap& map)
+{
+    return map.myShift == 0 ? 0 : map.myShift / map.myScale;
+}
+
 //! The pcurves on an offset are in the parameters of its basis, also where another surface gives it its shape.
 Handle(BaseGGeom_MDSurface) InParametersOf(const BaseGGeom_MDSurface& basis, const Handle(BaseGGeom_MDSurface)& shape)
 {
@@ -68,10 +74,11 @@ Handle(BaseGGeom_MDSurface) CATG_ConvertRevolutionSurface(const CATSchema_Revolu
 
     // A document's u runs along the profile and its v round the axis; Open CASCADE has them the other way round.
     const auto [scale, shift] = surface.myUMap;
+    const CATGGeom_ParameterMap map = CATGGeom_ConicParameterMap(*profile);
     const BaseGGeom_ParametricTransformer transformer{.myMatrix = {gp_XY(0, scale), gp_XY(1, 0)},
-                                                      .myTranslation = {0, shift},
+                                                      .myTranslation = {0, shift + ShiftBeforeScale(map)},
                                                       .myUScale = surface.myVScale / surface.myReferenceRadius,
-                                                      .myVScale = CATGGeom_ConicParameterScale(*profile),
+                                                      .myVScale = map.myScale,
                                                       .myReversed = scale > 0};
     const CATSchema_AxisSystem& axes = surface.myAxisSystem;
     return new BaseGGeom_MDSurface(
@@ -87,9 +94,10 @@ Handle(BaseGGeom_MDSurface) CATG_ConvertTabulatedCylinder(const CATSchema_Tabula
         return nullptr;
 
     const auto [scale, shift] = surface.myUMap;
+    const CATGGeom_ParameterMap map = CATGGeom_ConicParameterMap(*directrix);
     const BaseGGeom_ParametricTransformer transformer{.myMatrix = {gp_XY(scale, 0), gp_XY(0, 1)},
-                                                      .myTranslation = {shift, 0},
-                                                      .myUScale = CATGGeom_ConicParameterScale(*directrix),
+                                                      .myTranslation = {shift + ShiftBeforeScale(map), 0},
+                                                      .myUScale = map.myScale,
                                                       .myReversed = scale < 0};
     return new BaseGGeom_MDSurface(ModelData_SurfaceOfLinearExtrusion(*curve, ModelData_Direction(surface.myDirection)),
                                    transformer);

@@ -7,10 +7,14 @@
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 
+#include <algorithm>
+#include <utility>
+
 namespace tovan::internal {
 namespace {
 
 constexpr std::string_view BodyLinkFailure = "CATIA Body linked object conversion failed";
+constexpr std::string_view ShellLinkFailure = "CATIA Shell linked object conversion failed";
 
 //! Whether the transformer of the face's surface turns the surface's normal over. The face has pasted the surface.
 bool IsOnReversedSurface(const CATSchema_Face& face, Base_GDriverContext& context)
@@ -25,6 +29,14 @@ TopAbs_Orientation OrientationInShell(CATSchema_Sense sense, bool isOnReversedSu
 {
     const bool isForward = (sense == CATSchema_Sense::Negative) != isOnReversedSurface;
     return isForward ? TopAbs_FORWARD : TopAbs_REVERSED;
+}
+
+//! Whether every face of the shell has come through. A shell that lost one is open, and a solid of it would be
+//! turned inside out or not by chance when it is mended, so it stays out of the solid with the senses it has.
+bool HasAllFaces(const CATSchema_Shell& entity, const TopoDS_Shape& shell)
+{
+    const auto isFace = [](const CATSchema_Entity* link) { return link && link->Is<CATSchema_Face>(); };
+    return std::cmp_equal(std::ranges::count_if(entity.myReferences, isFace), shell.NbChildren());
 }
 
 } // namespace
@@ -48,7 +60,7 @@ CATG_Shape CATG_ConvertBody(const CATSchema_Body& body, Base_GDriverContext& con
 
 CATG_Shape CATG_ConvertLump(const CATSchema_Lump& lump, Base_GDriverContext& context)
 {
-    return CATG_PasteChild<TopoDS_HShape>(context, lump.Link(0), BodyLinkFailure);
+    return CATG_PasteChild<TopoDS_HShape>(context, lump.StoredLink(0), BodyLinkFailure);
 }
 
 CATG_Shape CATG_ConvertVolume(const CATSchema_Volume& volume, Base_GDriverContext& context)
@@ -56,12 +68,25 @@ CATG_Shape CATG_ConvertVolume(const CATSchema_Volume& volume, Base_GDriverContex
     const BRep_Builder builder;
     TopoDS_Solid solid;
     builder.MakeSolid(solid);
+    TopoDS_Compound withOpenShells;
     for (const CATSchema_Shell* link : volume.CollectLinked<CATSchema_Shell>()) {
-        if (const CATG_Shape shell =
-                CATG_PasteChild<TopoDS_HShape>(context, link, "CATIA Volume linked object conversion failed"))
+        const CATG_Shape shell =
+            CATG_PasteChild<TopoDS_HShape>(context, link, "CATIA Volume linked object conversion failed");
+        if (!shell)
+            continue;
+        if (HasAllFaces(*link, shell->Shape())) {
             builder.Add(solid, shell->Shape());
+            continue;
+        }
+        if (withOpenShells.IsNull())
+            builder.MakeCompound(withOpenShells);
+        builder.Add(withOpenShells, shell->Shape());
     }
-    return new TopoDS_HShape(solid);
+    if (withOpenShells.IsNull())
+        return new TopoDS_HShape(solid);
+    if (solid.NbChildren() > 0)
+        builder.Add(withOpenShells, solid);
+    return new TopoDS_HShape(withOpenShells);
 }
 
 CATG_Shape CATG_ConvertShell(const CATSchema_Shell& shell, Base_GDriverContext& context)
@@ -73,13 +98,16 @@ CATG_Shape CATG_ConvertShell(const CATSchema_Shell& shell, Base_GDriverContext& 
         const auto* face = shell.Link<CATSchema_Face>(index);
         if (!face)
             continue;
-        const CATG_Shape converted =
-            CATG_PasteChild<TopoDS_HShape>(context, face, "CATIA Shell linked object conversion failed");
+        if (index >= shell.mySenses.size()) {
+            CATG_AddFailMessage(context, face, ShellLinkFailure);
+            continue;
+        }
+        const CATG_Shape converted = CATG_PasteChild<TopoDS_HShape>(context, face, ShellLinkFailure);
         if (!converted)
             continue;
         TopoDS_Shape oriented = converted->Shape();
         const TopAbs_Orientation orientation = oriented.Orientation();
-        if (index < shell.mySenses.size() && (orientation == TopAbs_FORWARD || orientation == TopAbs_REVERSED))
+        if (orientation == TopAbs_FORWARD || orientation == TopAbs_REVERSED)
             oriented.Orientation(OrientationInShell(shell.mySenses[index], IsOnReversedSurface(*face, context)));
         builder.Add(result, oriented);
     }

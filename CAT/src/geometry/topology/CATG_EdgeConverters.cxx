@@ -58,7 +58,7 @@ std::optional<gp_Pnt> PointThroughPCurve(const CATSchema_Entity& link, CATSchema
     const CATSchema_PCurve* pcurve = CATGGeom_PCurveOfEdgeCurve(link);
     if (!pcurve || pcurve->myReferences.empty())
         return std::nullopt;
-    const auto surface = CATG_PasteChild<BaseGGeom_MDSurface>(context, pcurve->Link(0), SurfaceFailure);
+    const auto surface = CATG_PasteChild<BaseGGeom_MDSurface>(context, pcurve->StoredLink(0), SurfaceFailure);
     if (!surface)
         return std::nullopt;
     const auto curve = CATG_PasteChild<BaseGGeom_MDPCurve>(context, pcurve, PCurveFailure);
@@ -146,7 +146,7 @@ std::optional<gp_Pnt> VertexPoint(const CATSchema_MacroPoint& macroPoint, const 
     // The points of sketches lie on their curves.
     std::optional<gp_Pnt> point;
     const auto* onCurve = macroPoint.FindFirstLinked<CATSchema_PointOnCurve>();
-    if (const CATSchema_Entity* curve = onCurve ? onCurve->Link(0) : nullptr) {
+    if (const CATSchema_Entity* curve = onCurve ? onCurve->StoredLink(0) : nullptr) {
         point = CATGGeom_PCurveOfEdgeCurve(*curve) ? PointThroughPCurve(*curve, onCurve->myParameter, context)
                                                    : PointOnCurve(*curve, onCurve->myParameter, context);
     }
@@ -197,7 +197,7 @@ CATG_Shape CATG_ConvertVertex(const CATSchema_Vertex& vertex, Base_GDriverContex
 CATG_Shape CATG_ConvertVertexInVolume(const CATSchema_VertexInVolume& vertex, Base_GDriverContext& context)
 {
     Base_GDriverContext plainContext(context.Generator());
-    CATG_Shape shape = CATG_PasteChild<TopoDS_HShape>(plainContext, vertex.Link(0));
+    CATG_Shape shape = CATG_PasteChild<TopoDS_HShape>(plainContext, vertex.StoredLink(0));
     if (!shape)
         CATG_AddFailMessage(context, &vertex, "Failed to convert VertexInVolume");
     return shape;

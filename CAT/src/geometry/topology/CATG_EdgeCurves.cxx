@@ -47,7 +47,7 @@ double CATG_CurveObjectParameter(const CATSchema_Curve& curve, CATSchema_CurvePa
     if (!basis)
         return parameter.myLocal;
     const double value = basis->ParameterValue(parameter);
-    return value == CATSchema_NoValue ? value : value * CATGGeom_ConicParameterScale(*basis);
+    return value == CATSchema_NoValue ? value : CATGGeom_ConicParameterMap(*basis)(value);
 }
 
 bool CATG_BuildEdgeCurve3d(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve, double first, double last,

@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::string_view LoopFailure = "Failed to convert loop";
 constexpr std::string_view FaceFailure = "Failed to convert face";
+constexpr std::string_view EdgeFailure = "Failed to convert edge";
 
 //! How near a side of a face's box must come to a knot or to the side of the surface to be taken as lying on it.
 constexpr double SideTolerance = 1e-7;
@@ -201,12 +202,14 @@ CATG_Shape CATG_ConvertFace(const CATSchema_Face& face, Base_GDriverContext& con
 CATG_Shape CATG_ConvertLoop(const CATSchema_Loop& loop, Base_GDriverContext& context)
 {
     std::vector<TopoDS_Edge> edges;
-    std::size_t index = 0;
-    for (const CATSchema_Edge* edge : loop.CollectLinked<CATSchema_Edge>()) {
-        const bool isReversed =
-            index < loop.myEdgeSenses.size() && loop.myEdgeSenses[index] == CATSchema_Sense::Negative;
-        ++index;
-        const CATG_Shape shape = CATG_PasteChild<TopoDS_HShape>(context, edge, "Failed to convert edge");
+    const auto linkedEdges = loop.CollectLinked<CATSchema_Edge>();
+    for (std::size_t index = 0; index < linkedEdges.size(); ++index) {
+        if (index >= loop.myEdgeSenses.size()) {
+            CATG_AddFailMessage(context, linkedEdges[index], EdgeFailure);
+            continue;
+        }
+        const bool isReversed = loop.myEdgeSenses[index] == CATSchema_Sense::Negative;
+        const CATG_Shape shape = CATG_PasteChild<TopoDS_HShape>(context, linkedEdges[index], EdgeFailure);
         if (shape)
             edges.push_back(TopoDS::Edge(isReversed ? shape->Shape().Reversed() : shape->Shape()));
     }

@@ -90,7 +90,7 @@ double ParameterOnCurve(const CATSchema_Curve& curve, CATSchema_CurveParameter p
 {
     const CATSchema_Curve* end = &curve;
     while (end->Is<CATSchema_EdgeCurve>()) {
-        const auto* next = end->Link<CATSchema_Curve>(0);
+        const auto* next = end->StoredLink<CATSchema_Curve>(0);
         if (!next)
             return parameter.myLocal;
         end = next;
@@ -165,7 +165,7 @@ void MapParameterToPCurve(const CATSchema_EdgeCurve& edgeCurve, const CATSchema_
         if (!current)
             break;
     }
-    carried.myValue *= CATGGeom_ConicParameterScale(pcurve);
+    carried.myValue = CATGGeom_ConicParameterMap(pcurve)(carried.myValue);
 }
 
 struct Ranked

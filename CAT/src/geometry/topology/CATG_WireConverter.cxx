@@ -1,15 +1,19 @@
 #include "geometry/topology/CATG_EdgeCurves.hxx"
 #include "geometry/topology/CATG_Topology.hxx"
 
+#include <tovan/base/Base_Exception.hxx>
 #include <tovan/geometry/BaseGGeom_MDGeometry.hxx>
 
 #include <BRep_Builder.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Wire.hxx>
 
 namespace tovan::internal {
 namespace {
+
+constexpr std::string_view EdgeFailure = "Failed to convert edge";
 
 //! The edge curve of the edge, or that of its first point that has one.
 const CATSchema_EdgeCurve* FindEdgeCurve(const CATSchema_Edge& edge)
@@ -26,9 +30,9 @@ const CATSchema_EdgeCurve* FindEdgeCurve(const CATSchema_Edge& edge)
 //! The first link of the edge curve, or below it, for that link may be an edge curve itself.
 const CATSchema_Entity* BasisOf(const CATSchema_EdgeCurve& edgeCurve)
 {
-    const CATSchema_Entity* basis = edgeCurve.Link(0);
+    const CATSchema_Entity* basis = edgeCurve.StoredLink(0);
     while (basis && basis->Is<CATSchema_EdgeCurve>())
-        basis = basis->Link(0);
+        basis = basis->StoredLink(0);
     return basis;
 }
 
@@ -94,6 +98,20 @@ bool OrientRange(const TopoDS_Edge& edge, Handle(Curve)& curve, double& first, d
     return false;
 }
 
+//! The stretch of the pcurve between the parameters, mapped onto the surface; nothing when the range is empty or runs
+//! past the ends of a bounded pcurve.
+std::optional<ModelData_Curve2d> TrimmedOnSurface(const ModelData_Curve2d& pcurve, const BaseGGeom_MDSurface& surface,
+                                                  Parameters parameters)
+{
+    try {
+        return surface.myTransformer.TransformPCurve(ModelData_TrimmedCurve2d(
+            pcurve, std::min(parameters.myFirst, parameters.myLast), std::max(parameters.myFirst, parameters.myLast)));
+    } catch (const Standard_Failure&) {
+    } catch (const Base_Exception&) {
+    }
+    return std::nullopt;
+}
+
 //! Gives the edge the image of the pcurve under its edge curve; answers whether it is to be turned round, or nothing
 //! when it is to be left out.
 std::optional<bool> AddCurveFromPCurve(const TopoDS_Edge& edge, const CATSchema_PCurve& pcurve, Parameters parameters,
@@ -107,18 +125,21 @@ std::optional<bool> AddCurveFromPCurve(const TopoDS_Edge& edge, const CATSchema_
     if (!surface)
         return std::nullopt;
 
+    static constexpr std::string_view NoCurve3d = "Failed to make 3d curve for edge pcurve";
+    const std::optional<ModelData_Curve2d> trimmed = TrimmedOnSurface(object->myCurve2d, *surface, parameters);
+    if (!trimmed) {
+        CATG_AddFailMessage(context, &pcurve, NoCurve3d);
+        return std::nullopt;
+    }
     auto& [first, last] = parameters;
-
     // The order of the ends is kept, so that a backward range on a scaled surface keeps its direction.
     const bool isBackward = first > last;
-    const ModelData_Curve2d trimmed = surface->myTransformer.TransformPCurve(
-        ModelData_TrimmedCurve2d(object->myCurve2d, std::min(first, last), std::max(first, last)));
-    Handle(Geom2d_Curve) curve = trimmed.Basis();
-    first = isBackward ? trimmed.UMax() : trimmed.UMin();
-    last = isBackward ? trimmed.UMin() : trimmed.UMax();
+    Handle(Geom2d_Curve) curve = trimmed->Basis();
+    first = isBackward ? trimmed->UMax() : trimmed->UMin();
+    last = isBackward ? trimmed->UMin() : trimmed->UMax();
     const bool isTurned = OrientRange(edge, curve, first, last, senses);
     if (!CATG_BuildEdgeCurve3d(edge, curve, first, last, surface->mySurface.Geometry())) {
-        CATG_AddFailMessage(context, &pcurve, "Failed to make 3d curve for edge pcurve");
+        CATG_AddFailMessage(context, &pcurve, NoCurve3d);
         return std::nullopt;
     }
     return isTurned;
@@ -144,7 +165,7 @@ std::optional<bool> AddCurve(const TopoDS_Edge& edge, const CATSchema_Curve& cur
 std::optional<TopoDS_Edge> ConvertWireEdge(const CATSchema_Edge& entity, const CATSchema_WireEdgeSenses& senses,
                                            Base_GDriverContext& context)
 {
-    const CATG_Shape shape = CATG_PasteChild<TopoDS_HShape>(context, &entity, "Failed to convert edge");
+    const CATG_Shape shape = CATG_PasteChild<TopoDS_HShape>(context, &entity, EdgeFailure);
     if (!shape)
         return std::nullopt;
     const TopoDS_Edge edge = TopoDS::Edge(shape->Shape());
@@ -157,8 +178,10 @@ std::optional<TopoDS_Edge> ConvertWireEdge(const CATSchema_Edge& entity, const C
     std::optional<bool> isTurned = false;
     if (curve) {
         const std::optional<Parameters> parameters = ParametersOn(*curve, RangeOf(entity, *edgeCurve));
-        if (!parameters)
+        if (!parameters) {
+            CATG_AddFailMessage(context, &entity, "The range of an edge names a span that its curve lacks");
             return std::nullopt;
+        }
         if (const auto* pcurve = curve->As<CATSchema_PCurve>())
             isTurned = AddCurveFromPCurve(edge, *pcurve, *parameters, senses, context);
         else
@@ -180,9 +203,11 @@ CATG_Shape CATG_ConvertWire(const CATSchema_Wire& wire, Base_GDriverContext& con
     bool hasEdge = false;
     const auto edges = wire.CollectLinked<CATSchema_Edge>();
     for (std::size_t index = 0; index < edges.size(); ++index) {
-        const CATSchema_WireEdgeSenses senses =
-            index < wire.myEdgeSenses.size() ? wire.myEdgeSenses[index] : CATSchema_WireEdgeSenses{};
-        if (const std::optional<TopoDS_Edge> edge = ConvertWireEdge(*edges[index], senses, context)) {
+        if (index >= wire.myEdgeSenses.size()) {
+            CATG_AddFailMessage(context, edges[index], EdgeFailure);
+            continue;
+        }
+        if (const std::optional<TopoDS_Edge> edge = ConvertWireEdge(*edges[index], wire.myEdgeSenses[index], context)) {
             builder.Add(result, *edge);
             hasEdge = true;
         }

@@ -54,7 +54,7 @@ TEST_F(CurvesTest, LinesAndConicsFollowTheirFrames)
 
     const CATSchema_Frame frame{{1, 2, 3}, {0, 0, 4}, {2, 0, 0}};
     const auto& circle = MakeCircle(frame, 2);
-    EXPECT_THAT(Curve(circle).Value(pi * CATGGeom_ConicParameterScale(circle)), IsAt({3, 2, 3}));
+    EXPECT_THAT(Curve(circle).Value(CATGGeom_ConicParameterMap(circle)(pi)), IsAt({3, 2, 3}));
 
     auto& ellipse = Make<CATSchema_Ellipse>();
     ellipse.myFrame = frame;
@@ -63,7 +63,33 @@ TEST_F(CurvesTest, LinesAndConicsFollowTheirFrames)
     ellipse.myParameterLength = 10;
     EXPECT_THAT(Curve(ellipse).Value(0), IsAt({1, 2, 7}));
     EXPECT_THAT(Curve(ellipse).Value(pi / 2), IsAt({4, 2, 3}));
-    EXPECT_DOUBLE_EQ(CATGGeom_ConicParameterScale(Make<CATSchema_IntCurve>(ellipse)), 2);
+    EXPECT_DOUBLE_EQ(CATGGeom_ConicParameterMap(Make<CATSchema_IntCurve>(ellipse)).myScale, 2);
+}
+
+TEST_F(CurvesTest, EllipseWhoseFirstRadiusIsTheSmallerKeepsItsPointsAtTheDocumentsParameters)
+{
+    // The document's point at t is centre + r1 cos(a t) first + r2 sin(a t) second, whichever radius is larger.
+    const CATSchema_Frame frame{{1, 2, 3}, {0, 0, 4}, {2, 0, 0}};
+    auto& ellipse = Make<CATSchema_Ellipse>();
+    ellipse.myFrame = frame;
+    ellipse.myFirstRadius = 3;
+    ellipse.mySecondRadius = 4;
+    ellipse.myParameterLength = 10;
+    auto& pellipse = Make<CATSchema_PEllipse>(MakePlane());
+    pellipse.mySurfaceParameter = {{1, 1}, {1, 2}};
+    pellipse.myFirstRadius = 1;
+    pellipse.mySecondRadius = 2;
+    pellipse.myRotationAngle = pi / 2;
+    pellipse.myParameterLength = std::hypot(1, 2);
+    const auto* onEdgeCurve = &Make<CATSchema_IntCurve>(ellipse);
+    for (const double t : {0.0, 0.3, pi / 4, 2.0}) {
+        SCOPED_TRACE(t);
+        const double angle = 2 * t;
+        const gp_Pnt expected(1 + 4 * std::sin(angle), 2, 3 + 3 * std::cos(angle));
+        EXPECT_THAT(Curve(ellipse).Value(CATGGeom_ConicParameterMap(*onEdgeCurve)(t)), IsAt(expected));
+        EXPECT_THAT(PCurve(pellipse).Value(CATGGeom_ConicParameterMap(pellipse)(t)),
+                    IsAt(1 - 2 * std::sin(t), 2 + std::cos(t)));
+    }
 }
 
 TEST_F(CurvesTest, NURBSAreRationalOnlyWithWeights)
@@ -211,6 +237,12 @@ TEST_F(CurvesTest, FailuresAreReportedFromTheCauseUpwards)
     EXPECT_THAT(FailuresOf(Make<CATSchema_SimCurve>()), ElementsAre("Cannot convert Sim curve without linked objects"));
     EXPECT_THAT(FailuresOf(Make<CATSchema_SimCurve>(Make<CATSchema_Line>())),
                 ElementsAre("A direction has no length", "Cannot convert basis curve for Sim curve"));
+    auto& line = Make<CATSchema_Line>();
+    line.myDirection = {1, 0, 0};
+    auto& basisNotRead = Make<CATSchema_SimCurve>(line);
+    basisNotRead.myUnreadPlaces = {0};
+    EXPECT_THAT(FailuresOf(basisNotRead), ElementsAre("Cannot convert basis curve for Sim curve"))
+        << "The basis is the record stored first, not the first that was read";
     EXPECT_THAT(FailuresOf(Make<CATSchema_ProcCurve>(Make<CATSchema_Helix>())),
                 ElementsAre("Failed to add sub-entity", "Failed to convert curve"));
     EXPECT_THAT(FailuresOf(Make<CATSchema_ProcCurve>(MakePLine(Make<CATSchema_OffsetSurface>(), {0, 0}, {1, 0}))),

@@ -77,6 +77,14 @@ TEST_F(SurfacesTest, DocumentParametersNameTheRightPoints)
     auto& plane = MakePlane({{1, 2, 3}, {0, 2, 0}, {0, 0, 5}});
     plane.myUScale = 2;
     const CATSchema_AxisSystem leftHanded{{{0, 0, 0}, {1, 0, 0}, {0, -1, 0}}, {0, 0, 1}};
+    // Its first radius is the smaller; the document's point at t is (2 cos t, 3 sin t).
+    auto& ellipse = Make<CATSchema_Ellipse>();
+    ellipse.myFrame = WorldAxes;
+    ellipse.myFirstRadius = 2;
+    ellipse.mySecondRadius = 3;
+    ellipse.myParameterLength = std::hypot(2, 3);
+    auto& ellipticExtrusion = MakeExtrusion(1);
+    ellipticExtrusion.myReferences = {&ellipse};
 
     const struct
     {
@@ -97,6 +105,7 @@ TEST_F(SurfacesTest, DocumentParametersNameTheRightPoints)
         {"revolution against its profile", MakeRevolution(-1), {1 + pi, 2 * pi}, {0, 5, -2}},
         {"extrusion", MakeExtrusion(1), {pi - 1, 3}, {0, 2, 3}},
         {"extrusion against its directrix", MakeExtrusion(-1), {1 + pi, 3}, {0, -2, 3}, true},
+        {"extrusion of an ellipse made about its second axis", ellipticExtrusion, {pi / 2 - 1, 3}, {0, 3, 3}},
         {"offset", MakeOffset<CATSchema_ProcOffsetSurface>(1, MakeCylinder(2)), {pi, 3}, {0, 3, 3}},
         {"offset of an offset",
          MakeOffset<CATSchema_ProcOffsetSurface>(2, MakeOffset<CATSchema_ProcOffsetSurface>(1, MakeCylinder(2))),

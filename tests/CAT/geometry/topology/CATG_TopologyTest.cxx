@@ -5,6 +5,7 @@
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepGProp_Face.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp.hxx>
@@ -227,6 +228,62 @@ TEST_F(CATG_TopologyTest, AFaceWhosePCurveIsEndlessCostsThatFace)
     for (const Base_GeneratorV2::Failure& failure : myGenerator.Failures())
         failures.push_back(failure.myText);
     EXPECT_THAT(failures, testing::Contains("A pcurve runs far outside its surface"));
+}
+
+TEST_F(CATG_TopologyTest, AFaceThatFailsCostsOnlyItselfAndTheOthersFaceOutwards)
+{
+    for (std::size_t lostIndex = 0; lostIndex < 6; ++lostIndex) {
+        SCOPED_TRACE(lostIndex);
+        myEdges.clear();
+        myVertices.clear();
+        const std::size_t earlier = myGenerator.Failures().size();
+        auto& body = MakeBox(false);
+        auto* shell = const_cast<CATSchema_Shell*>(body.Link(0)->Link(0)->Link<CATSchema_Shell>(0));
+        const_cast<CATSchema_Face*>(shell->Link<CATSchema_Face>(lostIndex))->myReferences.resize(1);
+
+        const TopoDS_Shape converted = Convert<TopoDS_HShape>(body).Shape();
+        TopTools_IndexedMapOfShape solids;
+        TopExp::MapShapes(converted, TopAbs_SOLID, solids);
+        EXPECT_EQ(solids.Extent(), 0) << "An open shell is no solid's boundary";
+        const TopoDS_Shape mended = Algo_Shape::FixShape(converted, Tolerance);
+        int faces = 0;
+        for (TopExp_Explorer explorer(mended, TopAbs_FACE); explorer.More(); explorer.Next(), ++faces) {
+            BRepGProp_Face properties(TopoDS::Face(explorer.Current()));
+            double uMin = 0, uMax = 0, vMin = 0, vMax = 0;
+            properties.Bounds(uMin, uMax, vMin, vMax);
+            gp_Pnt point;
+            gp_Vec normal;
+            properties.Normal((uMin + uMax) / 2, (vMin + vMax) / 2, point, normal);
+            EXPECT_GT(normal.Dot(gp_Vec(gp_Pnt(0.5, 0.5, 0.5), point)), 0)
+                << "Seen from its back at " << point.X() << " " << point.Y() << " " << point.Z();
+        }
+        EXPECT_EQ(faces, 5);
+        std::vector<std::string> failures;
+        for (std::size_t index = earlier; index < myGenerator.Failures().size(); ++index)
+            failures.push_back(myGenerator.Failures()[index].myText);
+        EXPECT_THAT(failures,
+                    testing::ElementsAre("Failed to convert face", "CATIA Shell linked object conversion failed"));
+    }
+}
+
+TEST_F(CATG_TopologyTest, AFaceOrEdgeWithoutItsSenseFailsWithItsMessage)
+{
+    auto& body = MakeBox(false);
+    auto* shell = const_cast<CATSchema_Shell*>(body.Link(0)->Link(0)->Link<CATSchema_Shell>(0));
+    shell->mySenses.pop_back();
+    const CATSchema_Face* face = shell->Link<CATSchema_Face>(0);
+    auto* loop = const_cast<CATSchema_Loop*>(face->Link<CATSchema_Loop>(1));
+    loop->myEdgeSenses.pop_back();
+
+    const TopoDS_Shape converted = Convert<TopoDS_HShape>(body).Shape();
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(converted, TopAbs_FACE, faces);
+    EXPECT_EQ(faces.Extent(), 5);
+    std::vector<std::pair<const Base_HandledObject*, std::string>> failures;
+    for (const Base_GeneratorV2::Failure& failure : myGenerator.Failures())
+        failures.emplace_back(failure.myEntity, failure.myText);
+    EXPECT_THAT(failures, testing::Contains(std::pair{shell->Link(5), "CATIA Shell linked object conversion failed"}));
+    EXPECT_THAT(failures, testing::Contains(std::pair{loop->Link(3), "Failed to convert edge"}));
 }
 
 TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
@@ -487,6 +544,63 @@ TEST_F(CATG_WireTest, PutsABackwardRangeInOrderAsTheSecondSenseAsks)
         EXPECT_THAT(vertex, IsAt(gp_Pnt(startX, 0, 0)));
         EXPECT_THAT(onLine, IsAt(gp_Pnt(startX, 0, 0)));
     }
+}
+
+//! A wire on the plane z = 0 whose edges lie on the pcurve (t, 0) for t in [0, 1], each between two parameters.
+class CATG_WireOnPCurveTest : public CATG_WireTest
+{
+protected:
+    CATSchema_Edge& MakeEdge(CATSchema_CurveParameter start, CATSchema_CurveParameter end)
+    {
+        auto& pcurve = Make<CATSchema_PNURBS>(myPlane);
+        pcurve.myKnotVector = {1, 0, {0, 1}, {2, 2}};
+        pcurve.myPoles = {{0, 0}, {1, 0}};
+        pcurve.myStart = {1, 0};
+        pcurve.myEnd = {1, 1};
+        pcurve.myEndParameter = 1;
+        auto& edgeCurve = Make<CATSchema_SimCurve>(pcurve);
+        auto& first = Make<CATSchema_PointOnEdgeCurve>(edgeCurve);
+        first.myParameters = {start};
+        auto& last = Make<CATSchema_PointOnEdgeCurve>(edgeCurve);
+        last.myParameters = {end};
+        return Make<CATSchema_Edge>(edgeCurve, MakeVertexAt(start.myLocal), first, MakeVertexAt(end.myLocal), last);
+    }
+
+    CATSchema_Plane& myPlane = MakePlane();
+};
+
+TEST_F(CATG_WireOnPCurveTest, ARangeThatTheCurveCannotGiveCostsOnlyItsEdge)
+{
+    const std::array cases{std::tuple{CATSchema_CurveParameter{1, 0.5}, CATSchema_CurveParameter{1, 0.5},
+                                      "Failed to make 3d curve for edge pcurve"},
+                           std::tuple{CATSchema_CurveParameter{1, 0.5}, CATSchema_CurveParameter{1, 2},
+                                      "Failed to make 3d curve for edge pcurve"},
+                           std::tuple{CATSchema_CurveParameter{1, 0.5}, CATSchema_CurveParameter{3, 0},
+                                      "The range of an edge names a span that its curve lacks"}};
+    for (const auto& [start, end, failure] : cases) {
+        SCOPED_TRACE(end.myLocal);
+        const std::size_t earlier = myGenerator.Failures().size();
+        auto& wire = Make<CATSchema_Wire>(MakeEdge({1, 0}, {1, 0.5}), MakeEdge(start, end));
+        wire.myEdgeSenses = {{CATSchema_Sense::Positive, CATSchema_Sense::Positive},
+                             {CATSchema_Sense::Positive, CATSchema_Sense::Positive}};
+        TopTools_IndexedMapOfShape edges;
+        TopExp::MapShapes(Convert<TopoDS_HShape>(wire).Shape(), TopAbs_EDGE, edges);
+        EXPECT_EQ(edges.Extent(), 1);
+        ASSERT_EQ(myGenerator.Failures().size(), earlier + 1);
+        EXPECT_EQ(myGenerator.Failures().back().myText, failure);
+    }
+}
+
+TEST_F(CATG_WireOnPCurveTest, AnEdgeWithoutItsSensesFailsAlone)
+{
+    auto& wire = Make<CATSchema_Wire>(MakeEdge({1, 0}, {1, 0.5}), MakeEdge({1, 0.5}, {1, 1}));
+    wire.myEdgeSenses = {{CATSchema_Sense::Positive, CATSchema_Sense::Positive}};
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(Convert<TopoDS_HShape>(wire).Shape(), TopAbs_EDGE, edges);
+    EXPECT_EQ(edges.Extent(), 1);
+    ASSERT_EQ(myGenerator.Failures().size(), 1);
+    EXPECT_EQ(myGenerator.Failures().front().myEntity, wire.Link(1));
+    EXPECT_EQ(myGenerator.Failures().front().myText, "Failed to convert edge");
 }
 
 } // namespace
