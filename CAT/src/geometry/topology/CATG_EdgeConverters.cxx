@@ -18,6 +18,7 @@ constexpr std::string_view EdgeFailure = "Failed to convert edge";
 constexpr std::string_view VertexFailure = "Failed to convert vertex";
 constexpr std::string_view SurfaceFailure = "Failed to convert surface";
 constexpr std::string_view PCurveFailure = "Failed to convert pcurve";
+constexpr std::string_view PointFailure = "Failed to evaluate point for PoEC";
 
 //! Adds up the descriptions of one point, which need not quite agree.
 class PointAverage
@@ -84,15 +85,18 @@ std::optional<gp_Pnt> PointOnCurve(const CATSchema_Entity& link, CATSchema_Curve
     return object->myCurve.Value(value);
 }
 
-//! A link may fail to evaluate where others do, as an offset surface does at a corner without a normal.
+//! A link may fail to evaluate where others do, as an offset surface does at a corner without a normal; that costs
+//! only its point, and is reported against the link.
 template <typename Find>
-void AddPoint(PointAverage& average, const Find& find)
+void AddPoint(PointAverage& average, const CATSchema_Entity& link, const Find& find, Base_GDriverContext& context)
 {
     try {
         if (const std::optional<gp_Pnt> point = find())
             average.Add(*point);
     } catch (const Standard_Failure&) {
+        CATG_AddFailMessage(context, &link, PointFailure);
     } catch (const Base_Exception&) {
+        CATG_AddFailMessage(context, &link, PointFailure);
     }
 }
 
@@ -102,13 +106,17 @@ std::optional<gp_Pnt> ConvertPointOnEdgeCurve(const CATSchema_PointOnEdgeCurve& 
     const auto supports = point.Supports();
     PointAverage average;
     for (std::size_t index = 0; index < supports.size(); ++index)
-        AddPoint(average, [&] { return PointThroughPCurve(*supports[index], point.myParameters[index], context); });
+        AddPoint(
+            average, *supports[index],
+            [&] { return PointThroughPCurve(*supports[index], point.myParameters[index], context); }, context);
     if (average.Value())
         return average.Value();
 
     for (std::size_t index = 0; index < supports.size(); ++index) {
         if (!CATGGeom_PCurveOfEdgeCurve(*supports[index]))
-            AddPoint(average, [&] { return PointOnCurve(*supports[index], point.myParameters[index], context); });
+            AddPoint(
+                average, *supports[index],
+                [&] { return PointOnCurve(*supports[index], point.myParameters[index], context); }, context);
     }
     return average.Value();
 }

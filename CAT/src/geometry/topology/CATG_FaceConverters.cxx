@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view LoopFailure = "Failed to convert loop";
 constexpr std::string_view FaceFailure = "Failed to convert face";
 constexpr std::string_view EdgeFailure = "Failed to convert edge";
+constexpr std::string_view SegmentFailure = "Failed to segment surface of face";
 
 //! How near a side of a face's box must come to a knot or to the side of the surface to be taken as lying on it.
 constexpr double SideTolerance = 1e-7;
@@ -131,6 +132,7 @@ Handle(Geom_Surface) SegmentFaceSurface(const CATSchema_Face& face, const CATSch
     try {
         segmented = Segmented(*spline, *box);
     } catch (const Standard_Failure&) {
+        CATG_AddFailMessage(context, &face, SegmentFailure);
         return surface;
     }
     if (!segmented)

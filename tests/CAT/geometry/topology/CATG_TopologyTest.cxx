@@ -487,6 +487,15 @@ TEST_F(CATG_VertexTest, LiesWhereItsMacroPointSays)
     EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(onSurface)), IsAt(gp_Pnt(5, 6, 0)));
 }
 
+TEST_F(CATG_VertexTest, ALinkThatCannotBeEvaluatedCostsOnlyItsPointAndIsReported)
+{
+    CATSchema_PointOnEdgeCurve& unreachable = PointOnEdgeCurve(1e200);
+    EXPECT_THAT(PointOf(Make<CATSchema_MacroPoint>(PointOnEdgeCurve(2), unreachable)), IsAt(gp_Pnt(2, 0, 0)));
+    ASSERT_EQ(myGenerator.Failures().size(), 1);
+    EXPECT_EQ(myGenerator.Failures().front().myEntity, unreachable.Link(0));
+    EXPECT_EQ(myGenerator.Failures().front().myText, "Failed to evaluate point for PoEC");
+}
+
 //! A wire of one edge along the x axis, whose end points lie at x = 5 and x = 2 of the line.
 class CATG_WireTest : public GeometryFixture
 {
