@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace tovan::internal {
 
@@ -34,15 +35,29 @@ CATGGeom_ParameterMap EllipseMap(const Ellipse& ellipse)
             CATGGeom_IsMadeAboutSecondAxis(ellipse) ? std::numbers::pi / 2 : 0.0};
 }
 
+//! The links of \a entity at the places it stored them, null where one is missing or is no surface.
+std::vector<const CATSchema_Surface*> StoredSurfaces(const CATSchema_Entity& entity)
+{
+    std::vector<const CATSchema_Surface*> links;
+    for (std::size_t place = 0; place < entity.StoredLinkCount(); ++place)
+        links.push_back(entity.StoredLink<CATSchema_Surface>(place));
+    return links;
+}
+
 } // namespace
 
-const CATSchema_Surface* CATGGeom_BasisOfOffsets(const CATSchema_Surface* surface)
+const CATSchema_Surface* CATGGeom_BasisOfOffsets(const CATSchema_Surface* surface, const CATGGeom_OffsetWalk& walk)
 {
+    using Procedural = CATGGeom_OffsetWalk::Procedural;
     while (surface && surface->Is<CATSchema_OffsetSurface>()) {
-        if (surface->StoredLinkCount() >= 2)
-            surface = surface->StoredLink<CATSchema_Surface>(1);
-        else if (const auto* procedure = surface->StoredLink<CATSchema_ProcOffsetSurface>(0))
+        const std::vector<const CATSchema_Surface*> links =
+            walk.myIsByStoredPlace ? StoredSurfaces(*surface) : surface->CollectLinked<CATSchema_Surface>();
+        const auto* procedure = !links.empty() && links[0] ? links[0]->As<CATSchema_ProcOffsetSurface>() : nullptr;
+        if (procedure && (walk.myProcedural == Procedural::First ||
+                          (walk.myProcedural == Procedural::WhenAlone && links.size() < 2)))
             surface = procedure->FindFirstLinked<CATSchema_Surface>();
+        else if (links.size() >= 2)
+            surface = links[1];
         else
             break;
     }

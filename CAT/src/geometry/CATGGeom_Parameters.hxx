@@ -8,8 +8,28 @@
 
 namespace tovan::internal {
 
-//! The surface that lends its parameters to \a surface: the one under any offsets. Null if a link is missing.
-const CATSchema_Surface* CATGGeom_BasisOfOffsets(const CATSchema_Surface* surface);
+//! How a walk down through offsets reads the links of each: an offset names its basis second, or a procedural offset
+//! first.
+struct CATGGeom_OffsetWalk
+{
+    //! When a procedural offset in the first place leads the walk down.
+    enum class Procedural
+    {
+        Never,
+        WhenAlone, //!< Only when it is the offset's one link.
+        First,     //!< Also before a second link.
+    };
+
+    //! Links counted at the places the record stored them; otherwise among the surfaces that were read, as the
+    //! converters of offsets count them.
+    bool myIsByStoredPlace = true;
+    Procedural myProcedural = Procedural::WhenAlone;
+};
+
+//! The surface that lends its parameters to \a surface: the one under any offsets, or the last offset whose links
+//! lead no further down. Null if a link is missing.
+const CATSchema_Surface* CATGGeom_BasisOfOffsets(const CATSchema_Surface* surface,
+                                                 const CATGGeom_OffsetWalk& walk = {});
 
 //! The document's (u, v) that a parameter on \a surface stands for; CATSchema_NoValue for a span that it lacks.
 gp_Pnt2d CATGGeom_MapSurfaceParameters(const CATSchema_SurfaceParameter& parameter, const CATSchema_Surface* surface);

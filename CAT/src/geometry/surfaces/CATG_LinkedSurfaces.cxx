@@ -19,15 +19,12 @@ constexpr std::string_view SurfaceFailure = "Failed to convert surface";
 //! A side of a surface that is shorter than this has collapsed to a point.
 constexpr double SingularityTolerance = 1e-3;
 
+//! Counts links as CATG_ConvertOffsetSurface does, whose choice it makes.
 bool IsRevolutionOrItsOffset(const CATSchema_Surface* surface)
 {
-    while (surface->Is<CATSchema_OffsetSurface>()) {
-        const auto links = surface->CollectLinked<CATSchema_Surface>();
-        if (links.size() < 2)
-            return false;
-        surface = links[1];
-    }
-    return surface->Is<CATSchema_RevolutionSurface>();
+    const CATSchema_Surface* basis = CATGGeom_BasisOfOffsets(
+        surface, {.myIsByStoredPlace = false, .myProcedural = CATGGeom_OffsetWalk::Procedural::Never});
+    return basis && basis->Is<CATSchema_RevolutionSurface>();
 }
 
 //! The shift of \a map as a transformer adds it, before its scale.

@@ -32,21 +32,13 @@ constexpr double FaceTolerance = 1e-7;
 
 // Segmenting: a face on a large B-spline carries the part of it that its loops cover.
 
-//! The B-spline entity whose parameters the face's loop boxes are in; null when the surface is none.
+//! The B-spline entity whose parameters the face's loop boxes are in; null when the surface is none. A procedural
+//! offset leads down before a second link, for the surface that it makes has the geometry of the one below it.
 const CATSchema_NURBSSurface* SplineUnderOffsets(const CATSchema_Surface* surface)
 {
-    while (surface && surface->Is<CATSchema_OffsetSurface>()) {
-        const auto links = surface->CollectLinked<CATSchema_Surface>();
-        if (links.empty())
-            return nullptr;
-        if (links[0]->Is<CATSchema_ProcOffsetSurface>())
-            surface = links[0]->FindFirstLinked<CATSchema_Surface>();
-        else if (links.size() < 2)
-            break;
-        else
-            surface = links[1];
-    }
-    return surface ? surface->As<CATSchema_NURBSSurface>() : nullptr;
+    const CATSchema_Surface* basis = CATGGeom_BasisOfOffsets(
+        surface, {.myIsByStoredPlace = false, .myProcedural = CATGGeom_OffsetWalk::Procedural::First});
+    return basis ? basis->As<CATSchema_NURBSSurface>() : nullptr;
 }
 
 //! The box of the loops' own boxes and of their pcurves over their stored ranges, for loop boxes are not always

@@ -1,4 +1,5 @@
 #include "CAT/geometry/GeometryFixture.hxx"
+#include "geometry/CATGGeom_Parameters.hxx"
 
 #include <numbers>
 
@@ -207,6 +208,30 @@ TEST_F(SurfacesTest, FailuresAreReportedFromTheCauseUpwards)
                 ElementsAre("A radius, weight or scale is not positive", "Failed to convert surface"));
     EXPECT_THAT(FailuresOf(Make<CATSchema_LinearTransfoSurface>(MakePlane({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}))),
                 ElementsAre("A direction has no length", "Failed to convert surface"));
+}
+
+TEST_F(SurfacesTest, TheWalkDownThroughOffsetsFollowsTheRuleOfItsCaller)
+{
+    using Procedural = CATGGeom_OffsetWalk::Procedural;
+    auto& underProcedure = MakePlane();
+    auto& second = MakePlane();
+    auto& procedure = Make<CATSchema_ProcOffsetSurface>(underProcedure);
+    auto& both = Make<CATSchema_OffsetSurface>(procedure, second);
+    auto& alone = Make<CATSchema_OffsetSurface>(procedure);
+    auto& nested = Make<CATSchema_OffsetSurface>(second, both);
+    const std::array cases{
+        std::tuple{&both, CATGGeom_OffsetWalk{}, static_cast<const CATSchema_Surface*>(&second)},
+        std::tuple{&alone, CATGGeom_OffsetWalk{}, static_cast<const CATSchema_Surface*>(&underProcedure)},
+        std::tuple{&nested, CATGGeom_OffsetWalk{false, Procedural::First},
+                   static_cast<const CATSchema_Surface*>(&underProcedure)},
+        std::tuple{&alone, CATGGeom_OffsetWalk{false, Procedural::Never},
+                   static_cast<const CATSchema_Surface*>(&alone)},
+        std::tuple{&nested, CATGGeom_OffsetWalk{false, Procedural::Never},
+                   static_cast<const CATSchema_Surface*>(&second)}};
+    for (const auto& [offset, walk, basis] : cases) {
+        SCOPED_TRACE(testing::Message() << walk.myIsByStoredPlace << static_cast<int>(walk.myProcedural));
+        EXPECT_EQ(CATGGeom_BasisOfOffsets(offset, walk), basis);
+    }
 }
 
 } // namespace
