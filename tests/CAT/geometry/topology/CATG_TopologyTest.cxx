@@ -1,5 +1,6 @@
 #include "CAT/geometry/topology/BoxFixture.hxx"
 #include "geometry/topology/CATG_FacePCurves.hxx"
+#include "geometry/topology/CATG_PCurveRange.hxx"
 
 #include <tovan/topology/Algo_Shape.hxx>
 
