@@ -287,6 +287,36 @@ TEST_F(CATG_TopologyTest, AFaceOrEdgeWithoutItsSenseFailsWithItsMessage)
     EXPECT_THAT(failures, testing::Contains(std::pair{loop->Link(3), "Failed to convert edge"}));
 }
 
+TEST_F(CATG_TopologyTest, TopologyThatDoesNotConvertSaysWhatFailed)
+{
+    const auto& noPoint = Make<CATSchema_Vertex>();
+    const auto& noUsablePoint = Make<CATSchema_Vertex>(Make<CATSchema_MacroPoint>());
+    const struct
+    {
+        const char* myWhat;
+        const CATSchema_Entity& myEntity;
+        std::vector<std::string> myFailures;
+    } cases[] = {
+        {"a body of nothing", Make<CATSchema_Body>(), {"No body contents converted"}},
+        {"a vertex without a macro point", noPoint, {"No MacroPoint in vertex"}},
+        {"a vertex whose macro point gives no point", noUsablePoint, {"Failed to convert vertex"}},
+        {"an edge whose vertices fail",
+         Make<CATSchema_Edge>(noPoint, noUsablePoint),
+         {"No MacroPoint in vertex", "Failed to convert point", "Failed to convert vertex", "Failed to convert point",
+          "Failed to convert edge"}},
+        {"a body whose only link fails",
+         Make<CATSchema_Body>(noPoint),
+         {"No MacroPoint in vertex", "CATIA Body linked object conversion failed", "No body contents converted"}},
+        {"a lump whose first link fails",
+         Make<CATSchema_Lump>(noPoint, MakeBox(false)),
+         {"No MacroPoint in vertex", "CATIA Body linked object conversion failed"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.myWhat);
+        EXPECT_EQ(FailuresOf(test.myEntity), test.myFailures);
+    }
+}
+
 TEST_F(CATG_TopologyTest, ASolidStoredInsideOutIsTurnedRound)
 {
     auto& body = MakeBox(false);
