@@ -1,17 +1,19 @@
-// Reads the real parts that have a STEP export, and reads their exports with Open CASCADE's STEP reader, side by side;
-// measures the peak memory of reading the larger documents, and the time for a face in parts of about 1,000 faces
-// and of about 100. Single-threaded. Run as: build/bin/tovan-bench --benchmark_repetitions=5
+// Reads the real parts that have a STEP export, also with their B-rep neither checked nor repaired, and reads their
+// exports with Open CASCADE's STEP reader, side by side; reads each of those parts first in a fresh process; provides
+// the B-rep of all real parts, and again with no check and no repair; measures the peak memory of reading the larger
+// documents, and the time for a face in parts of about 1,000 faces and of about 100. Single-threaded; times are the
+// CPU time of the process. Run as:
+//     build/bin/tovan-bench --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
 // The last line sums the figures up.
 
+#include "FreshRead.hxx"
+#include "Mending.hxx"
+#include "Reading.hxx"
 #include "ResidentMemory.hxx"
 #include "Summary.hxx"
 #include "support/Corpus.hxx"
 
-#include <tovan/CAT_Reader.hxx>
 #include <tovan/base/Base_Logger.hxx>
-#include <tovan/model/ModelData_Model.hxx>
-#include <tovan/model/ModelData_SceneGraph.hxx>
-#include <tovan/topology/ModelData_BRepRepresentation.hxx>
 
 #include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
@@ -20,6 +22,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace tovan::bench {
 namespace {
@@ -33,40 +36,26 @@ constexpr int LargePartMost = 1'500;
 constexpr int SmallPartLeast = 70;
 constexpr int SmallPartMost = 140;
 
-using Bodies = std::vector<TopoDS_Shape>;
-
-//! Asks every part for its bodies, which runs the B-rep providers, and collects them.
-void ProvideBodies(const ModelData_SceneGraphElement& element, Bodies& bodies)
-{
-    if (const auto* part = dynamic_cast<const ModelData_Part*>(&element)) {
-        if (ModelData_BRepRepresentation* representation = part->BRepRepresentation())
-            bodies.insert(bodies.end(), representation->Bodies().begin(), representation->Bodies().end());
-    } else if (const auto* assembly = dynamic_cast<const ModelData_Assembly*>(&element)) {
-        for (const auto& instance : assembly->Instances())
-            ProvideBodies(*instance->Reference(), bodies);
-    }
-}
-
 //! Reads and transfers the document, and with \a withBodies provides the B-rep of its parts too.
-Bodies Read(benchmark::State& state, const std::string& path, bool withBodies)
+Bodies ReadOrSkip(benchmark::State& state, const std::string& path, bool withBodies)
 {
-    CAT_Reader reader;
-    ModelData_Model model;
     Bodies bodies;
-    if (!reader.ReadFile(path) || !reader.Transfer(model))
+    if (!Read(path, withBodies ? &bodies : nullptr).myIsRead)
         state.SkipWithError("not read");
-    if (withBodies) {
-        for (const ModelData_ElementHandle& root : model.Roots())
-            ProvideBodies(*root, bodies);
-    }
-    benchmark::DoNotOptimize(model);
     return bodies;
 }
 
 void ReadAndTransfer(benchmark::State& state, const std::string& path, bool withBodies)
 {
     for ([[maybe_unused]] auto _ : state)
-        benchmark::DoNotOptimize(Read(state, path, withBodies));
+        benchmark::DoNotOptimize(ReadOrSkip(state, path, withBodies));
+}
+
+//! The limit of the B-rep: the shapes as converted, neither checked nor repaired, so not always valid.
+void ReadAndTransferUnmended(benchmark::State& state, const std::string& path)
+{
+    const WithoutMending unmended;
+    ReadAndTransfer(state, path, true);
 }
 
 void ReadAndTransferSTEP(benchmark::State& state, const std::string& path)
@@ -79,11 +68,46 @@ void ReadAndTransferSTEP(benchmark::State& state, const std::string& path)
     }
 }
 
+//! The first read of the document in a fresh process, and a warm one there. Its time is that of the first read.
+void ReadFirst(benchmark::State& state, const std::string& path)
+{
+    FreshReadTimes times;
+    for ([[maybe_unused]] auto _ : state) {
+        times = ReadInFreshProcess(path);
+        state.SetIterationTime(times.myFirstRead + times.myFirstBRep);
+    }
+    state.counters[std::string(Counter::Start)] = times.myStart;
+    state.counters[std::string(Counter::FirstRead)] = times.myFirstRead;
+    state.counters[std::string(Counter::FirstBRep)] = times.myFirstBRep;
+    state.counters[std::string(Counter::WarmRead)] = times.myWarmRead;
+    state.counters[std::string(Counter::WarmBRep)] = times.myWarmBRep;
+}
+
+//! Reads all documents with their B-rep, the shapes mended or not; counts the time of the B-rep apart.
+void ReadAll(benchmark::State& state, const std::vector<std::string>& paths, bool mends)
+{
+    double brep = 0;
+    const long calls = MendingCalls();
+    std::optional<WithoutMending> unmended;
+    if (!mends)
+        unmended.emplace();
+    for ([[maybe_unused]] auto _ : state) {
+        for (const std::string& path : paths) {
+            Bodies bodies;
+            brep += Read(path, &bodies).myBRep;
+        }
+    }
+    if (MendingCalls() == calls)
+        state.SkipWithError("the providers did not call the benchmark's FixShape");
+    state.counters[std::string(Counter::Parts)] = static_cast<double>(paths.size());
+    state.counters[std::string(Counter::BRepSeconds)] = benchmark::Counter(brep, benchmark::Counter::kAvgIterations);
+}
+
 //! The peak resident size while the document is read, over the resident size before.
 double PeakMemory(benchmark::State& state, const std::string& path, bool withBodies)
 {
     const std::size_t idle = StartPeakResidentSize();
-    benchmark::DoNotOptimize(Read(state, path, withBodies));
+    benchmark::DoNotOptimize(ReadOrSkip(state, path, withBodies));
     return static_cast<double>(PeakResidentSize() - idle);
 }
 
@@ -109,7 +133,7 @@ void TimeForAFace(benchmark::State& state, const std::string& path)
 {
     Bodies bodies;
     for ([[maybe_unused]] auto _ : state)
-        bodies = Read(state, path, true);
+        bodies = ReadOrSkip(state, path, true);
     double faces = 0;
     for (const TopoDS_Shape& body : bodies) {
         for (TopExp_Explorer explorer(body, TopAbs_FACE); explorer.More(); explorer.Next())
@@ -125,36 +149,65 @@ std::string Name(std::string_view family, const std::string& path)
     return std::string(family) + "/" + std::filesystem::path(path).stem().string();
 }
 
-void RegisterAll()
+//! Registers a benchmark that is timed by the CPU time of the whole process.
+template <typename... Arguments>
+benchmark::internal::Benchmark* Register(std::string_view family, const std::string& path, Arguments&&... arguments)
 {
+    return benchmark::RegisterBenchmark(Name(family, path).c_str(), std::forward<Arguments>(arguments)...)
+        ->MeasureProcessCPUTime();
+}
+
+void RegisterAgainstSTEP()
+{
+    std::vector<std::string> parts;
     for (const test::CorpusDocument& document : test::CorpusDocuments("CATPart")) {
         const auto step = document.myExpected.get_optional<std::string>("step");
-        if (!step)
+        if (document.myExpected.get("measured_on", "") != "step" || !step)
             continue;
         const std::string stepPath = test::CorpusFolder() + "/documents/" + *step;
-        benchmark::RegisterBenchmark(Name(Family::ReadCAT, document.myPath).c_str(), ReadAndTransfer, document.myPath,
-                                     false);
-        benchmark::RegisterBenchmark(Name(Family::BRepCAT, document.myPath).c_str(), ReadAndTransfer, document.myPath,
-                                     true);
-        benchmark::RegisterBenchmark(Name(Family::ReadSTEP, document.myPath).c_str(), ReadAndTransferSTEP, stepPath);
+        Register(Family::ReadCAT, document.myPath, ReadAndTransfer, document.myPath, false);
+        Register(Family::BRepCAT, document.myPath, ReadAndTransfer, document.myPath, true);
+        Register(Family::UnmendedCAT, document.myPath, ReadAndTransferUnmended, document.myPath);
+        Register(Family::ReadSTEP, document.myPath, ReadAndTransferSTEP, stepPath);
+        parts.push_back(document.myPath);
     }
+    for (const std::string& part : parts)
+        Register(Family::Fresh, part, ReadFirst, part)->Iterations(1)->UseManualTime();
+}
+
+void RegisterAllParts()
+{
+    std::vector<std::string> parts;
+    for (const test::CorpusDocument& document : test::CorpusDocuments("CATPart")) {
+        if (document.IsReadable())
+            parts.push_back(document.myPath);
+    }
+    if (parts.empty())
+        return;
+    Register(Family::AllMended, "CATPart", ReadAll, parts, true)->Iterations(1)->Unit(benchmark::kSecond);
+    Register(Family::AllUnmended, "CATPart", ReadAll, parts, false)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+void RegisterMemory()
+{
     for (const test::CorpusDocument& document : test::CorpusDocuments()) {
         if (document.IsReadable() && std::filesystem::file_size(document.myPath) >= LargeFile)
-            benchmark::RegisterBenchmark(Name(Family::Memory, document.myPath).c_str(),
-                                         static_cast<void (*)(benchmark::State&, const std::string&)>(PeakMemory),
-                                         document.myPath)
+            Register(Family::Memory, document.myPath,
+                     static_cast<void (*)(benchmark::State&, const std::string&)>(PeakMemory), document.myPath)
                 ->Iterations(1);
     }
+}
+
+void RegisterFaces()
+{
     for (const test::CorpusDocument& document : test::CorpusDocuments("CATPart")) {
         const int faces = document.myExpected.get("faces", 0);
         if (!document.IsReadable() || document.myExpected.get("unsolved", false))
             continue;
         if (faces >= LargePartLeast && faces <= LargePartMost)
-            benchmark::RegisterBenchmark(Name(Family::LargeParts, document.myPath).c_str(), TimeForAFace,
-                                         document.myPath);
+            Register(Family::LargeParts, document.myPath, TimeForAFace, document.myPath);
         else if (faces >= SmallPartLeast && faces <= SmallPartMost)
-            benchmark::RegisterBenchmark(Name(Family::SmallParts, document.myPath).c_str(), TimeForAFace,
-                                         document.myPath);
+            Register(Family::SmallParts, document.myPath, TimeForAFace, document.myPath);
     }
 }
 
@@ -163,10 +216,18 @@ void RegisterAll()
 
 int main(int argc, char* argv[])
 {
+    // What the process took before: loading the libraries and making their static data.
+    const double start = tovan::bench::CPUSeconds();
     try {
-        benchmark::Initialize(&argc, argv);
         tovan::Base_Logger::GlobalInstance().Redirect(nullptr);
-        tovan::bench::RegisterAll();
+        tovan::bench::FindReadersMending();
+        if (argc == 3 && argv[1] == tovan::bench::FreshReadOption)
+            return tovan::bench::ReadFresh(argv[2], start);
+        benchmark::Initialize(&argc, argv);
+        tovan::bench::RegisterAgainstSTEP();
+        tovan::bench::RegisterAllParts();
+        tovan::bench::RegisterMemory();
+        tovan::bench::RegisterFaces();
         tovan::bench::Summary summary;
         benchmark::RunSpecifiedBenchmarks(&summary);
         benchmark::Shutdown();
