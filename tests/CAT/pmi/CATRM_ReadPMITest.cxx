@@ -1,7 +1,7 @@
+#include "CATBase/CATBase_FailureOf.hxx"
 #include "pmi/entities/CATPMISchema_Entities.hxx"
 #include "pmi/graphics/CATPMIG_AnnotationConverter.hxx"
 #include "pmi/reading/CATRM_AnnotationRtf.hxx"
-#include "pmi/reading/CATRM_PMIFailures.hxx"
 #include "pmi/reading/CATRM_PMIReaders.hxx"
 #include "pmi/reading/CATRM_ReadPMI.hxx"
 #include "support/LogCapture.hxx"
@@ -276,12 +276,12 @@ TEST(CATRM_ReadPMITest, ValuesOfAnotherTypeCostTheirAnnotation)
 TEST(CATRM_ReadPMITest, FailuresOfTheLibrariesCostOnlyTheirPieceOfWork)
 {
     using Failure = std::optional<std::string>;
-    EXPECT_EQ(CATRM_FailureOf([] {}), std::nullopt);
-    EXPECT_EQ(CATRM_FailureOf([] { throw std::runtime_error("damaged"); }), Failure("damaged"));
-    EXPECT_EQ(CATRM_FailureOf([] { throw std::bad_alloc(); }), Failure("std::bad_alloc"));
-    EXPECT_EQ(CATRM_FailureOf([] { throw Standard_ConstructionError("gp_Dir() - input vector has zero norm"); }),
+    EXPECT_EQ(CATBase_FailureOf([] {}), std::nullopt);
+    EXPECT_EQ(CATBase_FailureOf([] { throw std::runtime_error("damaged"); }), Failure("damaged"));
+    EXPECT_EQ(CATBase_FailureOf([] { throw std::bad_alloc(); }), Failure("std::bad_alloc"));
+    EXPECT_EQ(CATBase_FailureOf([] { throw Standard_ConstructionError("gp_Dir() - input vector has zero norm"); }),
               Failure("Standard_ConstructionError: gp_Dir() - input vector has zero norm"));
-    EXPECT_THROW(CATRM_FailureOf([] { throw 1; }), int);
+    EXPECT_THROW(CATBase_FailureOf([] { throw 1; }), int);
 }
 
 TEST(CATRM_ReadPMITest, DimensionGroupsAndTolerancesAreRead)

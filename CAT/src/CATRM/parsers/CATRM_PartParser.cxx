@@ -1,6 +1,7 @@
 #include "CATRM/parsers/CATRM_PartParser.hxx"
 
 #include "CATBase/CATBase_Exception.hxx"
+#include "CATBase/CATBase_FailureOf.hxx"
 #include "CATRM/container/CATRM_MappedDocument.hxx"
 #include "CATRM/features/CATRM_SpecStream.hxx"
 #include "CATRM/features/CATRM_StdStream.hxx"
@@ -15,8 +16,6 @@
 #include "tessellation/reading/CATRM_CGRContent.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
-
-#include <Standard_Failure.hxx>
 
 namespace tovan::internal {
 namespace {
@@ -66,18 +65,12 @@ private:
     template <typename Step, typename Drop>
     bool Absorb(std::string_view subject, Step step, Drop drop) const
     {
-        std::string problem;
-        try {
-            step();
+        const std::optional<std::string> problem = CATBase_FailureOf(step);
+        if (!problem)
             return true;
-        } catch (const std::exception& error) {
-            problem = error.what();
-        } catch (const Standard_Failure& error) {
-            problem = error.GetMessageString();
-        }
         drop();
         Base_LogError("Failed to read the " + std::string(subject) + " of " + myPartModel->myFileName +
-                      " due to: " + problem);
+                      " due to: " + *problem);
         return false;
     }
 

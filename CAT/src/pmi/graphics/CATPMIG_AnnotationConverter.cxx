@@ -1,7 +1,7 @@
 #include "pmi/graphics/CATPMIG_AnnotationConverter.hxx"
 
+#include "CATBase/CATBase_FailureOf.hxx"
 #include "pmi/graphics/CATPMIG_AnnotationGraphics.hxx"
-#include "pmi/reading/CATRM_PMIFailures.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
 
@@ -104,7 +104,7 @@ ModelData_PMIData Convert(const CATPMISchema_Entity& entity, const CATPMISchema_
                           CATPMIG_ConverterContext& context)
 {
     ModelData_PMIData record;
-    const auto failure = CATRM_FailureOf([&] {
+    const auto failure = CATBase_FailureOf([&] {
         AnnotationConverter converter(context, view);
         entity.Accept(converter);
         record = std::move(converter.myResult);

@@ -1,7 +1,7 @@
 #include "pmi/reading/CATRM_ReadPMI.hxx"
 
+#include "CATBase/CATBase_FailureOf.hxx"
 #include "pmi/reading/CATRM_PMIDrivers.hxx"
-#include "pmi/reading/CATRM_PMIFailures.hxx"
 #include "pmi/reading/CATRM_PMINames.hxx"
 #include "pmi/reading/CATRM_PMIReaders.hxx"
 
@@ -73,7 +73,7 @@ void Forget(const CATPMISchema_Handle& entity, CATBase_PMIData& content)
 void ReadEntities(const std::vector<PendingRead>& pending, CATRM_PMIReadContext& context)
 {
     for (const PendingRead& read : pending) {
-        const auto failure = CATRM_FailureOf([&] { read.myDriver->Read(*read.myObject, *read.myEntity, context); });
+        const auto failure = CATBase_FailureOf([&] { read.myDriver->Read(*read.myObject, *read.myEntity, context); });
         if (failure) {
             Base_LogError("Failed to read the annotation " + std::to_string(read.myEntity->myId) +
                           " due to: " + *failure);

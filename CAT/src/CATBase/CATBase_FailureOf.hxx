@@ -12,7 +12,7 @@ namespace tovan::internal {
 //! Runs \a work, and answers why it failed when it threw a failure that costs only this piece of work: one of the
 //! standard library, a failed allocation among them, or one of Open CASCADE. Anything else leaves.
 template <typename Work>
-std::optional<std::string> CATRM_FailureOf(Work&& work)
+std::optional<std::string> CATBase_FailureOf(Work&& work)
 {
     try {
         std::forward<Work>(work)();
