@@ -21,9 +21,10 @@ const CATSchema_Curve* CATSchema_Curve::Basis() const
 const CATSchema_MapX* CATSchema_EdgeCurve::MapOfLink(std::size_t index) const
 {
     static const CATSchema_MapX Identity;
-    if (index == 0)
+    const std::size_t place = StoredPlaceOf(index);
+    if (place == 0)
         return &Identity;
-    return index <= myMaps.size() ? myMaps[index - 1].get() : nullptr;
+    return place <= myMaps.size() ? myMaps[place - 1].get() : nullptr;
 }
 
 CATSchema_CurveParameter CATSchema_PSpline::FirstParameter() const

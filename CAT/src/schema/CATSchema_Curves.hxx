@@ -35,10 +35,11 @@ class CATSchema_PCurve : public CATSchema_Curve
 class CATSchema_EdgeCurve : public CATSchema_Curve
 {
 public:
-    //! The map between the edge curve's parameter and that of a link; null when it is missing or of an unknown kind.
+    //! The map between the edge curve's parameter and that of link \a index; null when it is missing or of an unknown
+    //! kind. The link stored first has the identity.
     const CATSchema_MapX* MapOfLink(std::size_t index) const;
 
-    //! Entry i belongs to link i + 1. An edge curve whose first stored link is not read has none.
+    //! Entry i belongs to the link stored at place i + 1, whether or not that link is read.
     std::vector<std::unique_ptr<CATSchema_MapX>> myMaps;
 };
 

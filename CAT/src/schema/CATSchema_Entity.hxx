@@ -80,6 +80,18 @@ public:
         return Link<T>(place - static_cast<std::size_t>(unread - myUnreadPlaces.begin()));
     }
 
+    //! The place at which the record stored the link myReferences[\a index].
+    std::size_t StoredPlaceOf(std::size_t index) const
+    {
+        std::size_t place = index;
+        for (const std::uint32_t unread : myUnreadPlaces) {
+            if (unread > place)
+                break;
+            ++place;
+        }
+        return place;
+    }
+
     //! Keeps of \a values those whose links the entity has, so that they follow myReferences. Value i is that of the
     //! link stored at place \a first + i; values past the stored links are kept.
     template <typename Value>

@@ -146,16 +146,12 @@ std::unique_ptr<CATSchema_MapX> ReadMap(CATRM_CGMFieldReader& fields)
     return nullptr;
 }
 
-//! The stream stores a map for each stored link from the second on; those of links that are not read are dropped.
+//! The stream stores a map for each stored link from the second on, whether or not that link is read.
 void ReadMaps(CATRM_CGMFieldReader& fields, CATSchema_EdgeCurve& curve, std::size_t count)
 {
     curve.myMaps.reserve(fields.Count(count, 1));
     for (std::size_t i = 0; i < count; ++i)
         curve.myMaps.push_back(ReadMap(fields));
-    if (curve.StoredLink(0))
-        curve.KeepValuesOfLinks(curve.myMaps, 1);
-    else
-        curve.myMaps.clear();
 }
 
 void SkipIndexPairs(CATRM_CGMFieldReader& fields)

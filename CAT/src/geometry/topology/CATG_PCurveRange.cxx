@@ -86,7 +86,7 @@ double ParameterOnCurve(const CATSchema_Curve& curve, CATSchema_CurveParameter p
 
 double LinkToEdge(const CATSchema_EdgeCurve& edgeCurve, std::size_t index, Carried& carried)
 {
-    if (index == 0 || carried.myValue == CATSchema_NoValue)
+    if (carried.myValue == CATSchema_NoValue)
         return carried.myValue;
     const CATSchema_MapX* map = edgeCurve.MapOfLink(index);
     return map ? map->LinkToEdge(carried.myValue, carried.myIsInterpolated) : CATSchema_NoValue;
@@ -141,12 +141,10 @@ void MapParameterToPCurve(const CATSchema_EdgeCurve& edgeCurve, const CATSchema_
     std::ranges::reverse(path);
     const CATSchema_EdgeCurve* current = &edgeCurve;
     for (const std::size_t index : path) {
-        if (index >= 1) {
-            const CATSchema_MapX* map = current->MapOfLink(index);
-            carried.myValue = map ? map->EdgeToLink(carried.myValue, carried.myIsInterpolated) : CATSchema_NoValue;
-            if (carried.myValue == CATSchema_NoValue)
-                return;
-        }
+        const CATSchema_MapX* map = current->MapOfLink(index);
+        carried.myValue = map ? map->EdgeToLink(carried.myValue, carried.myIsInterpolated) : CATSchema_NoValue;
+        if (carried.myValue == CATSchema_NoValue)
+            return;
         current = current->Link<CATSchema_EdgeCurve>(index);
         if (!current)
             break;

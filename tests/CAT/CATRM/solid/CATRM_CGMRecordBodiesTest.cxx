@@ -216,7 +216,7 @@ TEST_F(CGMRecordBodies, AnEdgeCurveKeepsItsMapsAndLeavesAnUnknownOneEmpty)
 }
 
 // The stream stores a map for each stored link after the first, a link to a record that is not read or to ID 0
-// included; that map goes with its link, and the later links keep theirs.
+// included; that map goes with its link, and the later links keep theirs. Only the link stored first has the identity.
 TEST_F(CGMRecordBodies, EdgeCurveMapsPairWithTheLinksAsStored)
 {
     const auto linear = [](CGMFieldWriter& maps, double scale) {
@@ -246,7 +246,11 @@ TEST_F(CGMRecordBodies, EdgeCurveMapsPairWithTheLinksAsStored)
         EXPECT_EQ(curve.StoredLink(1), nullptr);
         EXPECT_EQ(curve.StoredLink(2), curve.myReferences[1]);
     }
-    EXPECT_TRUE(read({4, 2, 3}).myMaps.empty()) << "without its first link, no map says what the parameter is";
+    const auto& withoutFirst = read({4, 2, 3});
+    ASSERT_TRUE(withoutFirst.MapOfLink(0));
+    EXPECT_EQ(withoutFirst.MapOfLink(0)->LinkToEdge(1, isInterpolated), 10.0)
+        << "the link read first is stored second: its map is not the identity";
+    EXPECT_EQ(withoutFirst.MapOfLink(1)->LinkToEdge(1, isInterpolated), 20.0);
 }
 
 TEST_F(CGMRecordBodies, AnOffsetSurfaceStoresItsLimitsByDirection)
