@@ -310,6 +310,9 @@ TEST_F(CATG_TopologyTest, TopologyThatDoesNotConvertSaysWhatFailed)
         {"a lump whose first link fails",
          Make<CATSchema_Lump>(noPoint, MakeBox(false)),
          {"No MacroPoint in vertex", "CATIA Body linked object conversion failed"}},
+        {"a face whose only loop has no edge",
+         Make<CATSchema_Face>(MakePlane(), Make<CATSchema_Loop>()),
+         {"Failed to convert loop", "Failed to convert loop", "Failed to convert face"}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.myWhat);
