@@ -7,8 +7,10 @@
 namespace tovan {
 namespace {
 
-//! The nominal advance of a character, as a share of the text's height.
-constexpr double CharacterAdvance = 0.6;
+//! The advance of a character, as a share of the text's height. The documents name monospace fonts, and a text's
+//! height is that of its capitals: such a font advances 0.6 of its em for each character, and its capitals stand 0.73
+//! of it. The previews stored with the documents draw their texts this long.
+constexpr double CharacterAdvance = 0.6 / 0.73;
 //! Enough segments that a circle of a few millimetres looks round.
 constexpr int SegmentsPerCircle = 48;
 

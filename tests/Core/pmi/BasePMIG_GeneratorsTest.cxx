@@ -16,15 +16,24 @@ std::vector<std::string> TextsOf(const BasePMIG_GraphicsContainer& container)
     return texts;
 }
 
+TEST(BasePMIG_GraphicsContainer, ATextIsAsLongAsThePreviewsOfDocumentsDrawIt)
+{
+    // The stored previews draw a character about 0.82 of the text's height wide; UTF-8 continuation bytes add none.
+    EXPECT_NEAR(BasePMIG_TextHelper::SimpleTextLength("abcd", 1.0) / 4, 0.82, 0.005);
+    EXPECT_DOUBLE_EQ(BasePMIG_TextHelper::SimpleTextLength("\u00B1\u00B0", 2.0),
+                     BasePMIG_TextHelper::SimpleTextLength("ab", 2.0));
+}
+
 TEST(BasePMIG_GraphicsContainer, AppendPlacesTheBoxPointOnThePoint)
 {
     BasePMIG_GraphicsContainer inner;
-    inner.AddText("ab", {0.0, 0.0}, 2.0); // 2 x 0.6 x 2 wide, 2 high
+    inner.AddText("ab", {0.0, 0.0}, 2.0); // 2 high
+    const double w = BasePMIG_TextHelper::SimpleTextLength("ab", 2.0);
     BasePMIG_GraphicsContainer outer;
     const std::vector<std::pair<BasePMIG_Position, gp_XY>> cases = {
-        {BasePMIG_Position::TopLeft, {10.0, 8.0}},    {BasePMIG_Position::BottomRight, {7.6, 10.0}},
-        {BasePMIG_Position::Centre, {8.8, 9.0}},      {BasePMIG_Position::TopMiddle, {8.8, 8.0}},
-        {BasePMIG_Position::RightMiddle, {7.6, 9.0}},
+        {BasePMIG_Position::TopLeft, {10.0, 8.0}},         {BasePMIG_Position::BottomRight, {10.0 - w, 10.0}},
+        {BasePMIG_Position::Centre, {10.0 - w / 2, 9.0}},  {BasePMIG_Position::TopMiddle, {10.0 - w / 2, 8.0}},
+        {BasePMIG_Position::RightMiddle, {10.0 - w, 9.0}},
     };
     for (const auto& [position, origin] : cases) {
         const ModelData_Box2d box = outer.AppendContainer(inner, {{10.0, 10.0}, position});
