@@ -38,4 +38,23 @@ double UnitCoef(Base_AngleUnit unit)
     return unit == Base_AngleUnit::Degree ? std::numbers::pi / 180.0 : 1.0;
 }
 
+double UnitCoef(Base_LengthUnit unit)
+{
+    switch (unit) {
+    case Base_LengthUnit::Micrometre:
+        return 1e-3;
+    case Base_LengthUnit::Centimetre:
+        return 10.0;
+    case Base_LengthUnit::Metre:
+        return 1e3;
+    case Base_LengthUnit::Kilometre:
+        return 1e6;
+    case Base_LengthUnit::Inch:
+        return 25.4;
+    case Base_LengthUnit::Millimetre:
+        break;
+    }
+    return 1.0;
+}
+
 } // namespace tovan::Base_Helper

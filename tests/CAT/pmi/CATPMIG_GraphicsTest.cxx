@@ -435,6 +435,19 @@ TEST(CATPMIG_ConvertDimension, DrawsWhatItsKindAndVariantAskFor)
     for (const ModelData_PMIText& text : inch.record.GraphicalElement()->myTexts)
         texts.push_back(text.myText);
     EXPECT_THAT(texts, testing::ElementsAre("1.0", "\u00B10.1"));
+
+    const struct
+    {
+        int myUnit;
+        double myValue;
+        const char* myText;
+    } lengths[] = {{15, 0.5, "500.0"}, {17, 20, "2.0"}, {18, 3000, "3.0"}, {19, 4e6, "4.0"}, {2, 5, "5.0"}};
+    for (const auto& [unit, value, text] : lengths) {
+        DimensionFixture length;
+        length.dimension.myValueUnit = unit;
+        length.dimension.myValue = value;
+        EXPECT_EQ(length.Value().myText, text) << unit;
+    }
 }
 
 } // namespace

@@ -58,8 +58,8 @@ bool IsDegreeUnit(int unit)
 
 constexpr int RadianUnit = 9;
 
-//! The size of a length unit of the document in mm. Unit 3 is likely the inch.
-double LengthUnit(int unit)
+//! The unit that a length unit of the document is shown in.
+Base_LengthUnit LengthUnit(int unit)
 {
     switch (unit) {
     case 3:
@@ -68,9 +68,17 @@ double LengthUnit(int unit)
     case 14:
     case 20:
     case 21:
-        return 25.4;
+        return Base_LengthUnit::Inch;
+    case 15:
+        return Base_LengthUnit::Micrometre;
+    case 17:
+        return Base_LengthUnit::Centimetre;
+    case 18:
+        return Base_LengthUnit::Metre;
+    case 19:
+        return Base_LengthUnit::Kilometre;
     default:
-        return 1.0;
+        return Base_LengthUnit::Millimetre;
     }
 }
 
@@ -81,7 +89,7 @@ double UnitFactor(int unit)
         return 1.0 / Base_Helper::UnitCoef(Base_AngleUnit::Radian);
     if (IsDegreeUnit(unit))
         return 1.0 / Base_Helper::UnitCoef(Base_AngleUnit::Degree);
-    return 1.0 / LengthUnit(unit);
+    return 1.0 / Base_Helper::UnitCoef(LengthUnit(unit));
 }
 
 int Decimals(double step)

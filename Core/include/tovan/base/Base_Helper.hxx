@@ -10,6 +10,17 @@ enum class Base_AngleUnit
     Degree = 1
 };
 
+//! The units that lengths are shown in; the values are those that documents map their own units to.
+enum class Base_LengthUnit
+{
+    Millimetre = 0,
+    Centimetre = 1,
+    Metre = 2,
+    Inch = 3,
+    Micrometre = 6,
+    Kilometre = 8
+};
+
 //! The paths that these functions take may have slashes or backslashes, on every platform.
 namespace Base_Helper {
 
@@ -24,6 +35,9 @@ TOVAN_CORE_API Base_UTF16String BaseName(const Base_UTF16String& path);
 
 //! The size of the unit in radians.
 TOVAN_CORE_API double UnitCoef(Base_AngleUnit unit);
+
+//! The size of the unit in millimetres.
+TOVAN_CORE_API double UnitCoef(Base_LengthUnit unit);
 
 } // namespace Base_Helper
 } // namespace tovan
