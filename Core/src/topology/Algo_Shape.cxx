@@ -1,3 +1,4 @@
+#include "topology/Algo_OutwardRay.hxx"
 #include "topology/Algo_PlanarFaces.hxx"
 #include "topology/Algo_QuickCheck.hxx"
 #include "topology/Algo_TorusRanges.hxx"
@@ -192,8 +193,8 @@ bool HasFewCurvedFaces(const TopoDS_Shape& solid)
     return curved <= MostCurvedFacesToClassify;
 }
 
-//! Whether no face bounds the solid twice. The classifier keeps one intersector for each face, and loses the first
-//! of a face that comes again.
+//! Whether no face bounds the solid twice. Crossings of such a face do not alternate between inside and outside,
+//! and the classifier keeps one intersector for each face, and loses the first of a face that comes again.
 bool HasEachFaceOnce(const TopoDS_Shape& solid)
 {
     TopTools_IndexedMapOfShape distinct;
@@ -203,19 +204,24 @@ bool HasEachFaceOnce(const TopoDS_Shape& solid)
     return distinct.Extent() == count;
 }
 
-//! Whether the solid is inside out. A point far away classifies as outside a sound solid, and as inside one turned
-//! inside out; where that finds neither, fails, would cost much memory or cannot be trusted, the sign of the volume
-//! decides, which takes several times as long.
+//! Whether the solid is inside out. The crossings of one ray from a face decide most solids. Where they cannot
+//! tell, a point far away classifies as outside a sound solid, and as inside one turned inside out; where that finds
+//! neither, fails, would cost much memory or cannot be trusted, the sign of the volume decides, which takes several
+//! times as long.
 bool IsInsideOut(const TopoDS_Shape& solid)
 {
-    if (HasFewCurvedFaces(solid) && HasEachFaceOnce(solid)) {
-        try {
-            BRepClass3d_SolidClassifier classifier(solid);
-            classifier.PerformInfinitePoint(Precision::Confusion());
-            if (classifier.State() == TopAbs_OUT || classifier.State() == TopAbs_IN)
-                return classifier.State() == TopAbs_IN;
-        } catch (const Standard_Failure&) {
-            // The volume decides.
+    if (HasEachFaceOnce(solid)) {
+        if (const std::optional<bool> isInsideOut = RayFindsInsideOut(solid))
+            return *isInsideOut;
+        if (HasFewCurvedFaces(solid)) {
+            try {
+                BRepClass3d_SolidClassifier classifier(solid);
+                classifier.PerformInfinitePoint(Precision::Confusion());
+                if (classifier.State() == TopAbs_OUT || classifier.State() == TopAbs_IN)
+                    return classifier.State() == TopAbs_IN;
+            } catch (const Standard_Failure&) {
+                // The volume decides.
+            }
         }
     }
     GProp_GProps properties;

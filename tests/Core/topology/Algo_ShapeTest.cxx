@@ -4,9 +4,15 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BSplCLib.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomConvert.hxx>
@@ -371,6 +377,57 @@ TEST(Algo_ShapeFaultTest, LeavesASoundFaceToTheMending)
     const TopoDS_Shape fixed = Algo_Shape::FixShape(MakeSquare(), Tolerance, &history);
     EXPECT_TRUE(history.IsNull());
     EXPECT_TRUE(BRepCheck_Analyzer(fixed).IsValid());
+}
+
+double Volume(const TopoDS_Shape& shape)
+{
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties);
+    return properties.Mass();
+}
+
+//! The solid with its shells turned round.
+TopoDS_Shape TurnedRound(const TopoDS_Shape& solid)
+{
+    const BRep_Builder builder;
+    TopoDS_Solid turned;
+    builder.MakeSolid(turned);
+    for (TopoDS_Iterator shells(solid); shells.More(); shells.Next())
+        builder.Add(turned, shells.Value().Reversed());
+    return turned;
+}
+
+//! A box of side 4 with a hollow of side 2 in its middle, a second shell.
+TopoDS_Shape MakeHollowBox()
+{
+    TopoDS_Shape solid = BRepPrimAPI_MakeBox(4, 4, 4).Solid();
+    const TopoDS_Shape hollow = BRepPrimAPI_MakeBox(gp_Pnt(1, 1, 1), 2, 2, 2).Shell();
+    solid.Free(true);
+    BRep_Builder().Add(solid, hollow.Reversed());
+    return solid;
+}
+
+// A ray from a cap crosses the other cap of a cylinder turned inside out, from a torus the tube twice or three times,
+// and from a sphere its own face.
+TEST(Algo_ShapeOutwardTest, TurnsRoundTheSolidsStoredInsideOutAndNoOthers)
+{
+    const std::vector<std::pair<const char*, std::function<TopoDS_Shape()>>> cases = {
+        {"a box", [] { return BRepPrimAPI_MakeBox(1, 2, 3).Solid(); }},
+        {"a cylinder", [] { return BRepPrimAPI_MakeCylinder(1, 2).Solid(); }},
+        {"a sphere", [] { return BRepPrimAPI_MakeSphere(1).Solid(); }},
+        {"a torus", [] { return BRepPrimAPI_MakeTorus(3, 1).Solid(); }},
+        {"a box with a hollow", MakeHollowBox},
+    };
+    for (const auto& [solid, make] : cases) {
+        const TopoDS_Shape sound = make();
+        const double volume = Volume(sound);
+        ASSERT_GT(volume, 0) << solid;
+        for (const bool isInsideOut : {false, true}) {
+            SCOPED_TRACE(std::string(solid) + (isInsideOut ? " inside out" : ""));
+            const TopoDS_Shape fixed = Algo_Shape::FixShape(isInsideOut ? TurnedRound(sound) : sound, Tolerance);
+            EXPECT_NEAR(Volume(fixed), volume, 1e-6 * volume);
+        }
+    }
 }
 
 } // namespace
