@@ -21,6 +21,7 @@
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeReal.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -268,14 +269,33 @@ TopoDS_Shape Repaired(const TopoDS_Shape& shape, double tolerance, Handle(ShapeB
     return fix->Shape();
 }
 
+//! Gives the edges one parameter for all their curves, and answers those that this certified: the edges that come
+//! without the flag and leave with it, each with the tolerance set to cover the gaps between its curves.
+TopTools_DataMapOfShapeReal SameParameter(const TopoDS_Shape& shape, double tolerance)
+{
+    TopTools_IndexedMapOfShape unflagged;
+    for (TopExp_Explorer edges(shape, TopAbs_EDGE); edges.More(); edges.Next()) {
+        if (!BRep_Tool::SameParameter(TopoDS::Edge(edges.Current())))
+            unflagged.Add(edges.Current());
+    }
+    BRepLib::SameParameter(shape, tolerance);
+    TopTools_DataMapOfShapeReal certified;
+    for (int index = 1; index <= unflagged.Extent(); ++index) {
+        const TopoDS_Edge& edge = TopoDS::Edge(unflagged(index));
+        if (BRep_Tool::SameParameter(edge))
+            certified.Bind(edge, BRep_Tool::Tolerance(edge));
+    }
+    return certified;
+}
+
 TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
 {
     AddDegenerateEdges(shape);
     BRepLib::BuildCurves3d(shape, tolerance);
-    BRepLib::SameParameter(shape, tolerance);
+    const TopTools_DataMapOfShapeReal certified = SameParameter(shape, tolerance);
     BRepLib::UpdateTolerances(shape);
     const TopoDS_Shape outward = WithOutwardSolids(shape);
-    if (!MayBeInvalid(outward))
+    if (!MayBeInvalid(outward, certified))
         return outward;
     const BRepCheck_Analyzer analyzer(outward);
     if (analyzer.IsValid() ||
