@@ -1,6 +1,7 @@
 #include "topology/Algo_OutwardRay.hxx"
 #include "topology/Algo_PlanarFaces.hxx"
 #include "topology/Algo_QuickCheck.hxx"
+#include "topology/Algo_Repair.hxx"
 #include "topology/Algo_TorusRanges.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
@@ -17,7 +18,6 @@
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
 #include <Precision.hxx>
-#include <ShapeFix_Shape.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -32,10 +32,6 @@
 
 namespace tovan::Algo_Shape {
 namespace {
-
-//! What the repair of an invalid body may do to tolerances, mm.
-constexpr double LeastTolerance = 1e-7;
-constexpr double GreatestTolerance = 1.0;
 
 //! A gap in (u, v) closes with an edge of its own only if at a regular point of the surface it would be this many
 //! times the vertex's tolerance, or this share of the size of its wire, while its image stays within that tolerance.
@@ -257,18 +253,6 @@ TopoDS_Shape WithOutwardSolids(const TopoDS_Shape& shape)
     return compound;
 }
 
-TopoDS_Shape Repaired(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
-{
-    const Handle(ShapeFix_Shape) fix = new ShapeFix_Shape(shape);
-    fix->SetPrecision(tolerance);
-    fix->SetMinTolerance(LeastTolerance);
-    fix->SetMaxTolerance(GreatestTolerance);
-    fix->Perform();
-    if (history)
-        *history = fix->Context();
-    return fix->Shape();
-}
-
 //! Gives the edges one parameter for all their curves, and answers those that this certified: the edges that come
 //! without the flag and leave with it, each with the tolerance set to cover the gaps between its curves.
 TopTools_DataMapOfShapeReal SameParameter(const TopoDS_Shape& shape, double tolerance)
@@ -298,10 +282,14 @@ TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBui
     if (!MayBeInvalid(outward, certified))
         return outward;
     const BRepCheck_Analyzer analyzer(outward);
-    if (analyzer.IsValid() ||
-        (ProjectEdgesOnRejectedPlanes(outward, analyzer, tolerance) && BRepCheck_Analyzer(outward).IsValid()))
+    if (analyzer.IsValid())
         return outward;
-    return Repaired(outward, tolerance, history);
+    if (!ProjectEdgesOnRejectedPlanes(outward, analyzer, tolerance))
+        return Repaired(outward, analyzer, tolerance, history);
+    const BRepCheck_Analyzer projected(outward);
+    if (projected.IsValid())
+        return outward;
+    return Repaired(outward, projected, tolerance, history);
 }
 
 } // namespace

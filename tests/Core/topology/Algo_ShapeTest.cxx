@@ -28,6 +28,7 @@
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -283,6 +284,31 @@ TopoDS_Shape MakeOpenSolid()
     return MakeSolid({MakeSquare()});
 }
 
+//! Whether each face of \a shape is in \a fixed or leads there through the replacements of \a history, as the
+//! attributes of the faces follow them.
+bool FacesLeadInto(const TopoDS_Shape& shape, const TopoDS_Shape& fixed, const ShapeBuild_ReShape& history)
+{
+    TopTools_IndexedMapOfShape fixedFaces;
+    TopExp::MapShapes(fixed, TopAbs_FACE, fixedFaces);
+    const std::function<bool(const TopoDS_Shape&, int)> leads = [&](const TopoDS_Shape& face, int depth) {
+        if (fixedFaces.Contains(face))
+            return true;
+        if (depth == 0 || !history.IsRecorded(face))
+            return false;
+        const TopoDS_Shape replacement = history.Value(face);
+        for (TopExp_Explorer parts(replacement, TopAbs_FACE); parts.More(); parts.Next()) {
+            if (!parts.Current().IsSame(face) && leads(parts.Current(), depth - 1))
+                return true;
+        }
+        return false;
+    };
+    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
+        if (!leads(faces.Current(), 16))
+            return false;
+    }
+    return true;
+}
+
 TEST(Algo_ShapeFaultTest, AsksForTheRepairOfWhatTheMendingLeavesInvalid)
 {
     const std::vector<std::pair<const char*, std::function<TopoDS_Shape()>>> cases = {
@@ -301,6 +327,7 @@ TEST(Algo_ShapeFaultTest, AsksForTheRepairOfWhatTheMendingLeavesInvalid)
         const TopoDS_Shape fixed = Algo_Shape::FixShape(shape, Tolerance, &history);
         // A planar face may come out sound without the repair, once its edges have the images of their curves.
         EXPECT_TRUE(!history.IsNull() || BRepCheck_Analyzer(fixed).IsValid()) << "Left invalid without repair";
+        EXPECT_TRUE(history.IsNull() || FacesLeadInto(shape, fixed, *history)) << "A face lost its way";
     }
 }
 
