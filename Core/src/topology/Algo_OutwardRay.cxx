@@ -58,8 +58,8 @@ std::vector<BoundedFace> BoundedFaces(const TopoDS_Shape& solid)
 }
 
 //! The line from a point inside the face along the face's normal there, as the solid sees the face; nothing when the
-//! points tried near the middle and the quarters of its box in (u, v) are all off the face, on its boundary or where
-//! the normal is undefined.
+//! face has no finite bounds, or the points tried near the middle and the quarters of its box in (u, v) are all off
+//! the face, on its boundary or where the normal is undefined.
 std::optional<gp_Lin> NormalInside(const TopoDS_Face& face, double clearance)
 {
     // Near the middle and the quarters, off them, where symmetric parts have faces in the planes of others.
@@ -70,6 +70,10 @@ std::optional<gp_Lin> NormalInside(const TopoDS_Face& face, double clearance)
     double vMin = 0;
     double vMax = 0;
     BRepTools::UVBounds(face, uMin, uMax, vMin, vMax);
+    // A face without wires has the bounds of its surface, which may have none.
+    if (Precision::IsInfinite(uMin) || Precision::IsInfinite(uMax) || Precision::IsInfinite(vMin) ||
+        Precision::IsInfinite(vMax))
+        return std::nullopt;
     const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
     // The start must be off the boundary, or a hit of the next face there would go uncounted.
     const IntCurvesFace_Intersector classifier(face, clearance);
