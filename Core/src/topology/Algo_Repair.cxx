@@ -59,6 +59,11 @@ std::optional<TopoDS_Shape> WithRepairedFaces(const TopoDS_Shape& shape, const B
         fix.Init(TopoDS::Face(context->Apply(copy.ModifiedShape(face))));
         fix.Perform();
     }
+    // The faces alone first: the analysis of the whole shape costs as much as the repair of a few faces.
+    for (const TopoDS_Face& face : rejected) {
+        if (!BRepCheck_Analyzer(context->Apply(copy.ModifiedShape(face))).IsValid())
+            return std::nullopt;
+    }
     const TopoDS_Shape repaired = context->Apply(copy.Shape());
     if (!BRepCheck_Analyzer(repaired).IsValid())
         return std::nullopt;
