@@ -39,15 +39,24 @@ bool IsClear(const BRepCheck_ListOfStatus& statuses)
     return statuses.IsEmpty() || statuses.First() == BRepCheck_NoError;
 }
 
-//! Whether the edge's pcurve on \a face keeps to its curve in space within its tolerance. An edge is checked alone
-//! once, and then once in each of its faces.
-bool KeepsToCurve(const TopoDS_Edge& edge, const TopoDS_Face& face, EdgeChecks& checks)
+//! Whether the edge's tolerance still covers what was measured of its pcurves when it was certified.
+bool IsCertified(const TopoDS_Edge& edge, const TopTools_DataMapOfShapeReal& certified)
+{
+    const double* measured = certified.Seek(edge);
+    return measured && BRep_Tool::Tolerance(edge) >= *measured;
+}
+
+//! Whether the edge's pcurve on \a face keeps to its curve in space within its tolerance, which is not measured
+//! again for a certified edge. An edge is checked alone once, and then once in each of its faces.
+bool KeepsToCurve(const TopoDS_Edge& edge, const TopoDS_Face& face, const TopTools_DataMapOfShapeReal& certified,
+                  EdgeChecks& checks)
 {
     Handle(BRepCheck_Edge)* check = checks.ChangeSeek(edge);
     if (!check) {
         check = checks.Bound(edge, new BRepCheck_Edge(edge));
         if (!IsClear((*check)->Status()))
             return false;
+        (*check)->GeometricControls(!IsCertified(edge, certified));
     }
     (*check)->InContext(face);
     return IsClear((*check)->StatusOnShape(face));
@@ -158,7 +167,7 @@ bool IsCounterclockwise(const std::vector<TopoDS_Edge>& chain, const TopoDS_Face
 //! Whether the face's edges keep to their curves, its wires are clean, and the wires run round the face the right
 //! way: those of a face with holes neither cross one another nor lie wrongly inside one another, and the wire of a
 //! face without holes runs counterclockwise in (u, v).
-bool HasCleanWires(const TopoDS_Face& face, EdgeChecks& checks)
+bool HasCleanWires(const TopoDS_Face& face, const TopTools_DataMapOfShapeReal& certified, EdgeChecks& checks)
 {
     int wires = 0;
     bool isCounterclockwise = false;
@@ -167,7 +176,7 @@ bool HasCleanWires(const TopoDS_Face& face, EdgeChecks& checks)
             continue;
         const TopoDS_Wire& wire = TopoDS::Wire(children.Value());
         for (TopExp_Explorer edges(wire, TopAbs_EDGE); edges.More(); edges.Next()) {
-            if (!KeepsToCurve(TopoDS::Edge(edges.Current()), face, checks))
+            if (!KeepsToCurve(TopoDS::Edge(edges.Current()), face, certified, checks))
                 return false;
         }
         const std::vector<TopoDS_Edge> edges = EdgesInOrder(wire);
@@ -205,14 +214,14 @@ bool HasSoundSolids(const TopoDS_Shape& shape)
 
 } // namespace
 
-bool MayBeInvalid(const TopoDS_Shape& shape)
+bool MayBeInvalid(const TopoDS_Shape& shape, const TopTools_DataMapOfShapeReal& certified)
 {
     try {
         if (!HasSoundSolids(shape))
             return true;
         EdgeChecks checks;
         for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
-            if (!HasCleanWires(TopoDS::Face(faces.Current()), checks))
+            if (!HasCleanWires(TopoDS::Face(faces.Current()), certified, checks))
                 return true;
         }
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <TopTools_DataMapOfShapeReal.hxx>
 #include <TopoDS_Shape.hxx>
 
 namespace tovan::Algo_Shape {
@@ -9,6 +10,9 @@ namespace tovan::Algo_Shape {
 //! holes that cross or nest wrongly, and a shell or solid whose faces do not fit together. Vertices are left out, for
 //! the mending has just made their tolerances cover their edges. Costs a fraction of the full analysis, which is
 //! needed only where this answers yes.
-bool MayBeInvalid(const TopoDS_Shape& shape);
+//! \param certified the edges whose pcurves have been measured against their curves in space, each with the
+//!        tolerance that covers what was measured; their pcurves are not measured again while their tolerances are
+//!        no smaller
+bool MayBeInvalid(const TopoDS_Shape& shape, const TopTools_DataMapOfShapeReal& certified);
 
 } // namespace tovan::Algo_Shape

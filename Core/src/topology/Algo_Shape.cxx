@@ -1,5 +1,7 @@
+#include "topology/Algo_OutwardRay.hxx"
 #include "topology/Algo_PlanarFaces.hxx"
 #include "topology/Algo_QuickCheck.hxx"
+#include "topology/Algo_Repair.hxx"
 #include "topology/Algo_TorusRanges.hxx"
 
 #include <tovan/base/Base_Logger.hxx>
@@ -16,10 +18,10 @@
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
 #include <Precision.hxx>
-#include <ShapeFix_Shape.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_DataMapOfShapeReal.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -30,10 +32,6 @@
 
 namespace tovan::Algo_Shape {
 namespace {
-
-//! What the repair of an invalid body may do to tolerances, mm.
-constexpr double LeastTolerance = 1e-7;
-constexpr double GreatestTolerance = 1.0;
 
 //! A gap in (u, v) closes with an edge of its own only if at a regular point of the surface it would be this many
 //! times the vertex's tolerance, or this share of the size of its wire, while its image stays within that tolerance.
@@ -192,8 +190,8 @@ bool HasFewCurvedFaces(const TopoDS_Shape& solid)
     return curved <= MostCurvedFacesToClassify;
 }
 
-//! Whether no face bounds the solid twice. The classifier keeps one intersector for each face, and loses the first
-//! of a face that comes again.
+//! Whether no face bounds the solid twice. Crossings of such a face do not alternate between inside and outside,
+//! and the classifier keeps one intersector for each face, and loses the first of a face that comes again.
 bool HasEachFaceOnce(const TopoDS_Shape& solid)
 {
     TopTools_IndexedMapOfShape distinct;
@@ -203,19 +201,24 @@ bool HasEachFaceOnce(const TopoDS_Shape& solid)
     return distinct.Extent() == count;
 }
 
-//! Whether the solid is inside out. A point far away classifies as outside a sound solid, and as inside one turned
-//! inside out; where that finds neither, fails, would cost much memory or cannot be trusted, the sign of the volume
-//! decides, which takes several times as long.
+//! Whether the solid is inside out. The crossings of one ray from a face decide most solids. Where they cannot
+//! tell, a point far away classifies as outside a sound solid, and as inside one turned inside out; where that finds
+//! neither, fails, would cost much memory or cannot be trusted, the sign of the volume decides, which takes several
+//! times as long.
 bool IsInsideOut(const TopoDS_Shape& solid)
 {
-    if (HasFewCurvedFaces(solid) && HasEachFaceOnce(solid)) {
-        try {
-            BRepClass3d_SolidClassifier classifier(solid);
-            classifier.PerformInfinitePoint(Precision::Confusion());
-            if (classifier.State() == TopAbs_OUT || classifier.State() == TopAbs_IN)
-                return classifier.State() == TopAbs_IN;
-        } catch (const Standard_Failure&) {
-            // The volume decides.
+    if (HasEachFaceOnce(solid)) {
+        if (const std::optional<bool> isInsideOut = RayFindsInsideOut(solid))
+            return *isInsideOut;
+        if (HasFewCurvedFaces(solid)) {
+            try {
+                BRepClass3d_SolidClassifier classifier(solid);
+                classifier.PerformInfinitePoint(Precision::Confusion());
+                if (classifier.State() == TopAbs_OUT || classifier.State() == TopAbs_IN)
+                    return classifier.State() == TopAbs_IN;
+            } catch (const Standard_Failure&) {
+                // The volume decides.
+            }
         }
     }
     GProp_GProps properties;
@@ -250,32 +253,43 @@ TopoDS_Shape WithOutwardSolids(const TopoDS_Shape& shape)
     return compound;
 }
 
-TopoDS_Shape Repaired(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
+//! Gives the edges one parameter for all their curves, and answers those that this certified: the edges that come
+//! without the flag and leave with it, each with the tolerance set to cover the gaps between its curves.
+TopTools_DataMapOfShapeReal SameParameter(const TopoDS_Shape& shape, double tolerance)
 {
-    const Handle(ShapeFix_Shape) fix = new ShapeFix_Shape(shape);
-    fix->SetPrecision(tolerance);
-    fix->SetMinTolerance(LeastTolerance);
-    fix->SetMaxTolerance(GreatestTolerance);
-    fix->Perform();
-    if (history)
-        *history = fix->Context();
-    return fix->Shape();
+    TopTools_IndexedMapOfShape unflagged;
+    for (TopExp_Explorer edges(shape, TopAbs_EDGE); edges.More(); edges.Next()) {
+        if (!BRep_Tool::SameParameter(TopoDS::Edge(edges.Current())))
+            unflagged.Add(edges.Current());
+    }
+    BRepLib::SameParameter(shape, tolerance);
+    TopTools_DataMapOfShapeReal certified;
+    for (int index = 1; index <= unflagged.Extent(); ++index) {
+        const TopoDS_Edge& edge = TopoDS::Edge(unflagged(index));
+        if (BRep_Tool::SameParameter(edge))
+            certified.Bind(edge, BRep_Tool::Tolerance(edge));
+    }
+    return certified;
 }
 
 TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBuild_ReShape)* history)
 {
     AddDegenerateEdges(shape);
     BRepLib::BuildCurves3d(shape, tolerance);
-    BRepLib::SameParameter(shape, tolerance);
+    const TopTools_DataMapOfShapeReal certified = SameParameter(shape, tolerance);
     BRepLib::UpdateTolerances(shape);
     const TopoDS_Shape outward = WithOutwardSolids(shape);
-    if (!MayBeInvalid(outward))
+    if (!MayBeInvalid(outward, certified))
         return outward;
     const BRepCheck_Analyzer analyzer(outward);
-    if (analyzer.IsValid() ||
-        (ProjectEdgesOnRejectedPlanes(outward, analyzer, tolerance) && BRepCheck_Analyzer(outward).IsValid()))
+    if (analyzer.IsValid())
         return outward;
-    return Repaired(outward, tolerance, history);
+    if (!ProjectEdgesOnRejectedPlanes(outward, analyzer, tolerance))
+        return Repaired(outward, analyzer, tolerance, history);
+    const BRepCheck_Analyzer projected(outward);
+    if (projected.IsValid())
+        return outward;
+    return Repaired(outward, projected, tolerance, history);
 }
 
 } // namespace

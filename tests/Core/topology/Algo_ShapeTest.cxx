@@ -4,9 +4,15 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <BSplCLib.hxx>
+#include <GProp_GProps.hxx>
 #include <Geom2d_BezierCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomConvert.hxx>
@@ -22,6 +28,7 @@
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -277,6 +284,31 @@ TopoDS_Shape MakeOpenSolid()
     return MakeSolid({MakeSquare()});
 }
 
+//! Whether each face of \a shape is in \a fixed or leads there through the replacements of \a history, as the
+//! attributes of the faces follow them.
+bool FacesLeadInto(const TopoDS_Shape& shape, const TopoDS_Shape& fixed, const ShapeBuild_ReShape& history)
+{
+    TopTools_IndexedMapOfShape fixedFaces;
+    TopExp::MapShapes(fixed, TopAbs_FACE, fixedFaces);
+    const std::function<bool(const TopoDS_Shape&, int)> leads = [&](const TopoDS_Shape& face, int depth) {
+        if (fixedFaces.Contains(face))
+            return true;
+        if (depth == 0 || !history.IsRecorded(face))
+            return false;
+        const TopoDS_Shape replacement = history.Value(face);
+        for (TopExp_Explorer parts(replacement, TopAbs_FACE); parts.More(); parts.Next()) {
+            if (!parts.Current().IsSame(face) && leads(parts.Current(), depth - 1))
+                return true;
+        }
+        return false;
+    };
+    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
+        if (!leads(faces.Current(), 16))
+            return false;
+    }
+    return true;
+}
+
 TEST(Algo_ShapeFaultTest, AsksForTheRepairOfWhatTheMendingLeavesInvalid)
 {
     const std::vector<std::pair<const char*, std::function<TopoDS_Shape()>>> cases = {
@@ -295,6 +327,7 @@ TEST(Algo_ShapeFaultTest, AsksForTheRepairOfWhatTheMendingLeavesInvalid)
         const TopoDS_Shape fixed = Algo_Shape::FixShape(shape, Tolerance, &history);
         // A planar face may come out sound without the repair, once its edges have the images of their curves.
         EXPECT_TRUE(!history.IsNull() || BRepCheck_Analyzer(fixed).IsValid()) << "Left invalid without repair";
+        EXPECT_TRUE(history.IsNull() || FacesLeadInto(shape, fixed, *history)) << "A face lost its way";
     }
 }
 
@@ -371,6 +404,57 @@ TEST(Algo_ShapeFaultTest, LeavesASoundFaceToTheMending)
     const TopoDS_Shape fixed = Algo_Shape::FixShape(MakeSquare(), Tolerance, &history);
     EXPECT_TRUE(history.IsNull());
     EXPECT_TRUE(BRepCheck_Analyzer(fixed).IsValid());
+}
+
+double Volume(const TopoDS_Shape& shape)
+{
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(shape, properties);
+    return properties.Mass();
+}
+
+//! The solid with its shells turned round.
+TopoDS_Shape TurnedRound(const TopoDS_Shape& solid)
+{
+    const BRep_Builder builder;
+    TopoDS_Solid turned;
+    builder.MakeSolid(turned);
+    for (TopoDS_Iterator shells(solid); shells.More(); shells.Next())
+        builder.Add(turned, shells.Value().Reversed());
+    return turned;
+}
+
+//! A box of side 4 with a hollow of side 2 in its middle, a second shell.
+TopoDS_Shape MakeHollowBox()
+{
+    TopoDS_Shape solid = BRepPrimAPI_MakeBox(4, 4, 4).Solid();
+    const TopoDS_Shape hollow = BRepPrimAPI_MakeBox(gp_Pnt(1, 1, 1), 2, 2, 2).Shell();
+    solid.Free(true);
+    BRep_Builder().Add(solid, hollow.Reversed());
+    return solid;
+}
+
+// A ray from a cap crosses the other cap of a cylinder turned inside out, from a torus the tube twice or three times,
+// and from a sphere its own face.
+TEST(Algo_ShapeOutwardTest, TurnsRoundTheSolidsStoredInsideOutAndNoOthers)
+{
+    const std::vector<std::pair<const char*, std::function<TopoDS_Shape()>>> cases = {
+        {"a box", [] { return BRepPrimAPI_MakeBox(1, 2, 3).Solid(); }},
+        {"a cylinder", [] { return BRepPrimAPI_MakeCylinder(1, 2).Solid(); }},
+        {"a sphere", [] { return BRepPrimAPI_MakeSphere(1).Solid(); }},
+        {"a torus", [] { return BRepPrimAPI_MakeTorus(3, 1).Solid(); }},
+        {"a box with a hollow", MakeHollowBox},
+    };
+    for (const auto& [solid, make] : cases) {
+        const TopoDS_Shape sound = make();
+        const double volume = Volume(sound);
+        ASSERT_GT(volume, 0) << solid;
+        for (const bool isInsideOut : {false, true}) {
+            SCOPED_TRACE(std::string(solid) + (isInsideOut ? " inside out" : ""));
+            const TopoDS_Shape fixed = Algo_Shape::FixShape(isInsideOut ? TurnedRound(sound) : sound, Tolerance);
+            EXPECT_NEAR(Volume(fixed), volume, 1e-6 * volume);
+        }
+    }
 }
 
 } // namespace
