@@ -60,11 +60,13 @@ struct Record
     std::uint64_t myID = 0;
     Base_ByteView myBody;
     const KindReader* myKind = nullptr;
-    boost::intrusive_ptr<CATSchema_Entity> myEntity;
-    std::vector<std::size_t> myLinks; //!< Records by their place; Skipped for those not read.
+    boost::intrusive_ptr<CATSchema_Entity> myEntity; //!< Made when the record is first reached.
+    std::vector<std::size_t> myLinks;                //!< Records by their place; Skipped for those not read.
 };
 
-//! Reads the records in three passes: their headers, their references, and their bodies in the order of their links.
+//! Reads the headers of all records, then walks the links from the selected ones: the references of a record as the
+//! walk reaches it, and its body after those of the records that it links. Records that the walk does not reach
+//! are not decoded at all.
 class EntityBuilder
 {
 public:
@@ -90,29 +92,23 @@ public:
                 myUnlistedPlace = myRecords.size();
             if (header.myID != 0 && !myPlaces.emplace(header.myID, myRecords.size()).second)
                 continue; // The first record of an ID is the one that counts.
-            myRecords.push_back({header.myType, header.myID, body, kind, kind->myMake(), {}});
+            myRecords.push_back({header.myType, header.myID, body, kind, nullptr, {}});
         }
     }
 
-    void ReadReferences()
+    //! Reads the records that \a selection names and those that they link, each body after those that it links.
+    void ReadSelected(const CATRM_CGMSelection& selection)
     {
-        for (Record& record : myRecords) {
-            record.myEntity->myID = record.myID;
-            CATRM_CGMFieldReader fields(record.myBody, myContext);
-            const std::size_t count = fields.Count(ReferenceCount(record, fields), 1);
-            record.myLinks.reserve(count);
-            for (std::size_t i = 0; i < count; ++i)
-                AddLink(record, ReadReference(record, fields));
+        myStates.resize(myRecords.size());
+        if (selection.myIsEverything) {
+            for (std::size_t root = 0; root < myRecords.size(); ++root)
+                Descend(root);
+            return;
         }
-    }
-
-    //! Reads each body after those of the entities that it links.
-    void ReadBodies()
-    {
-        std::vector<State> states(myRecords.size());
-        for (std::size_t root = 0; root < myRecords.size(); ++root) {
-            if (states[root].myStep == Step::New)
-                Descend(root, states);
+        for (const std::uint64_t id : selection.myRoots) {
+            const auto found = id != 0 ? myPlaces.find(id) : myPlaces.end();
+            if (found != myPlaces.end())
+                Descend(found->second);
         }
     }
 
@@ -121,7 +117,7 @@ public:
         CATSchema_EntityTable::Entities entities;
         entities.reserve(myPlaces.size());
         for (Record& record : myRecords) {
-            if (record.myID != 0)
+            if (record.myID != 0 && record.myEntity)
                 entities.push_back(std::move(record.myEntity));
         }
         std::ranges::sort(entities, {}, &CATSchema_Entity::myID);
@@ -163,11 +159,29 @@ private:
         return static_cast<std::uint64_t>(id);
     }
 
+    static CATSchema_Entity& EntityOf(Record& record)
+    {
+        if (!record.myEntity) {
+            record.myEntity = record.myKind->myMake();
+            record.myEntity->myID = record.myID;
+        }
+        return *record.myEntity;
+    }
+
+    void ReadReferences(Record& record)
+    {
+        CATRM_CGMFieldReader fields(record.myBody, myContext);
+        const std::size_t count = fields.Count(ReferenceCount(record, fields), 1);
+        record.myLinks.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            AddLink(record, ReadReference(record, fields));
+    }
+
     void AddLink(Record& record, std::uint64_t id)
     {
         const auto found = myPlaces.find(id);
         if (found != myPlaces.end()) {
-            const CATSchema_Entity* link = myRecords[found->second].myEntity.get();
+            const CATSchema_Entity* link = &EntityOf(myRecords[found->second]);
             record.myLinks.push_back(found->second);
             record.myEntity->myReferences.push_back(link);
             return;
@@ -183,36 +197,47 @@ private:
         record.myEntity->myUnreadPlaces.push_back(static_cast<std::uint32_t>(record.myLinks.size() - 1));
     }
 
-    //! A walk along the links without recursion.
-    void Descend(std::size_t root, std::vector<State>& states)
+    //! Makes the entity of the record at \a place and reads its references, as the walk enters it.
+    void Open(std::size_t place)
     {
-        std::vector<std::pair<std::size_t, std::size_t>> path{{root, 0}}; // A record and the next of its links.
-        states[root].myStep = Step::Open;
-        while (!path.empty()) {
-            auto& [place, next] = path.back();
+        myStates[place].myStep = Step::Open;
+        Record& record = myRecords[place];
+        EntityOf(record);
+        ReadReferences(record);
+    }
+
+    //! A walk along the links without recursion.
+    void Descend(std::size_t root)
+    {
+        if (myStates[root].myStep != Step::New)
+            return;
+        myPath.emplace_back(root, 0);
+        Open(root);
+        while (!myPath.empty()) {
+            auto& [place, next] = myPath.back();
             const Record& record = myRecords[place];
             if (next < record.myLinks.size()) {
                 const std::size_t link = record.myLinks[next++];
-                if (link == Skipped || states[link].myStep == Step::Done)
+                if (link == Skipped || myStates[link].myStep == Step::Done)
                     continue;
-                if (states[link].myStep == Step::Open)
+                if (myStates[link].myStep == Step::Open)
                     CATRM_ThrowInvalidSource("Entities cyclic dependency");
-                states[link].myStep = Step::Open;
-                path.emplace_back(link, 0);
+                Open(link);
+                myPath.emplace_back(link, 0);
                 continue;
             }
-            states[place] = {Step::Done, Depth(record, states)};
+            myStates[place] = {Step::Done, Depth(record)};
             ReadBody(myRecords[place]);
-            path.pop_back();
+            myPath.pop_back();
         }
     }
 
-    static std::uint16_t Depth(const Record& record, const std::vector<State>& states)
+    std::uint16_t Depth(const Record& record) const
     {
         int depth = 0;
         for (const std::size_t link : record.myLinks) {
             if (link != Skipped)
-                depth = std::max<int>(depth, states[link].myDepth);
+                depth = std::max<int>(depth, myStates[link].myDepth);
         }
         if (depth >= CATSchema_Entity::MaxDepth)
             record.myBody.Fail("links deeper than " + std::to_string(CATSchema_Entity::MaxDepth));
@@ -233,13 +258,16 @@ private:
     std::vector<Record> myRecords;
     std::unordered_map<std::uint64_t, std::size_t> myPlaces; //!< Of the records that are read, by ID.
     std::unordered_set<std::uint64_t> mySkippedIDs;
-    std::optional<std::size_t> myUnlistedPlace; //!< Of the first record of ID 0.
+    std::optional<std::size_t> myUnlistedPlace;              //!< Of the first record of ID 0.
+    std::vector<State> myStates;                             //!< Of the records, by their place.
+    std::vector<std::pair<std::size_t, std::size_t>> myPath; //!< Of the walk: a record and the next of its links.
 };
 
 } // namespace
 
 CATRM_CGMRecordReport CATRM_CGMBuildEntities(Base_ByteView records, std::size_t count, const CATRM_CGMContext& context,
-                                             CATSchema_EntityTable& table, const Base_ProgressStatus& progress)
+                                             const CATRM_CGMSelection& selection, CATSchema_EntityTable& table,
+                                             const Base_ProgressStatus& progress)
 {
     CATRM_CGMRecordReport report;
     EntityBuilder builder(context, report);
@@ -250,14 +278,8 @@ CATRM_CGMRecordReport CATRM_CGMBuildEntities(Base_ByteView records, std::size_t 
     if (progress.WasCanceled())
         return report;
     {
-        Base_ProgressScope scope(progress, 60);
-        builder.ReadReferences();
-    }
-    if (progress.WasCanceled())
-        return report;
-    {
-        Base_ProgressScope scope(progress, 20);
-        builder.ReadBodies();
+        Base_ProgressScope scope(progress, 80);
+        builder.ReadSelected(selection);
     }
     table = builder.MakeTable();
     return report;
