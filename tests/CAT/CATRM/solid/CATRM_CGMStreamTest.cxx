@@ -223,6 +223,26 @@ TEST(CGMStream, DropsReferencesToRecordsThatAreNotReadAndKeepsTheFirstRecordOfAn
     EXPECT_EQ(point->As<CATSchema_CartesianPoint>()->myPoint.X(), 2.0);
 }
 
+TEST(CGMStream, FindsRecordsWhoseIDsLieFarBeyondTheirCount)
+{
+    constexpr std::uint64_t Far = 1'000'000'007;
+    CGMStream stream;
+    stream.myRecords = {
+        {MacroPoint, 1, {Far, Far + 2, 3}},
+        {SkippedPCurve, Far + 2, {}, {1, 2, 3}},
+        {CartesianPoint, Far, {}, Points(stream, {1, 1, 1})},
+        {CartesianPoint, 3, {}, Points(stream, {2, 2, 2})},
+        {CartesianPoint, Far, {}, Points(stream, {3, 3, 3})},
+    };
+    CATBase_PartModel part;
+    Parse(stream, part);
+    const CATSchema_Entity* far = part.myEntities.Find(Far);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->As<CATSchema_CartesianPoint>()->myPoint.X(), 1.0);
+    EXPECT_THAT(part.myEntities.Find(1)->myReferences, ElementsAre(far, part.myEntities.Find(3)));
+    EXPECT_THAT(part.myEntities.Find(1)->myUnreadPlaces, ElementsAre(1));
+}
+
 TEST(CGMStream, DecodesOnlyTheSelectedRecordsAndThoseThatTheyLink)
 {
     CGMStream stream;
