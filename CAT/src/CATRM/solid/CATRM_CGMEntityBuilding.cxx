@@ -22,14 +22,14 @@ struct KindReader
 {
     std::uint16_t myType;
     int myLinkCount;
-    boost::intrusive_ptr<CATSchema_Entity> (*myMake)();
+    CATSchema_Entity& (*myMake)(CATSchema_EntityTable&);
     void (*myReadBody)(CATRM_CGMFieldReader&, CATSchema_Entity&);
 };
 
 template <typename Kind>
-boost::intrusive_ptr<CATSchema_Entity> Make()
+CATSchema_Entity& Make(CATSchema_EntityTable& table)
 {
-    return Base_MakeHandle<Kind>();
+    return table.Make<Kind>();
 }
 
 template <typename Kind>
@@ -108,8 +108,8 @@ struct Record
     std::uint64_t myID = 0;
     Base_ByteView myBody;
     const KindReader* myKind = nullptr;
-    boost::intrusive_ptr<CATSchema_Entity> myEntity; //!< Made when the record is first reached.
-    std::uint32_t myFirstLink = 0;                   //!< Of its links in the builder's list, once they are read.
+    CATSchema_Entity* myEntity = nullptr; //!< Made when the record is first reached.
+    std::uint32_t myFirstLink = 0;        //!< Of its links in the builder's list, once they are read.
     std::uint32_t myLinkCount = 0;
 };
 
@@ -167,14 +167,8 @@ public:
 
     CATSchema_EntityTable MakeTable()
     {
-        CATSchema_EntityTable::Entities entities;
-        entities.reserve(myRecords.size());
-        for (Record& record : myRecords) {
-            if (record.myID != 0 && record.myEntity)
-                entities.push_back(std::move(record.myEntity));
-        }
-        std::ranges::sort(entities, {}, &CATSchema_Entity::myID);
-        return CATSchema_EntityTable(std::move(entities));
+        myTable.List();
+        return std::move(myTable);
     }
 
 private:
@@ -212,10 +206,10 @@ private:
         return static_cast<std::uint64_t>(id);
     }
 
-    static CATSchema_Entity& EntityOf(Record& record)
+    CATSchema_Entity& EntityOf(Record& record)
     {
         if (!record.myEntity) {
-            record.myEntity = record.myKind->myMake();
+            record.myEntity = &record.myKind->myMake(myTable);
             record.myEntity->myID = record.myID;
         }
         return *record.myEntity;
@@ -319,6 +313,7 @@ private:
     std::size_t myCount; //!< Of the records, those of types that are not read included.
     std::vector<Record> myRecords;
     RecordPlaces myPlaces;
+    CATSchema_EntityTable myTable;                //!< Of the entities made so far, the record of ID 0 included.
     std::optional<std::uint32_t> myUnlistedPlace; //!< Of the first record of ID 0.
     //! The links of the records that are read, each record's in a row: places in myRecords, or Skipped.
     std::vector<std::uint32_t> myLinks;

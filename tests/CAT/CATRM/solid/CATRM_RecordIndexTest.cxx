@@ -19,11 +19,10 @@ class PartWithEntities : public testing::Test
 protected:
     PartWithEntities()
     {
-        CATSchema_EntityTable::Entities entities = {
-            Base_MakeHandle<CATSchema_Body>(), Base_MakeHandle<CATSchema_Lump>(), Base_MakeHandle<CATSchema_Body>()};
-        for (std::size_t i = 0; i < entities.size(); ++i)
-            entities[i]->myID = i + 1;
-        myPart.myEntities = CATSchema_EntityTable(std::move(entities));
+        myPart.myEntities.Make<CATSchema_Body>().myID = 1;
+        myPart.myEntities.Make<CATSchema_Lump>().myID = 2;
+        myPart.myEntities.Make<CATSchema_Body>().myID = 3;
+        myPart.myEntities.List();
         CATSchema_SpecHeader header;
         header.myIdentifier = 7;
         myPart.myObjects.push_back(std::make_unique<CATSchema_SpecObject>(header));
