@@ -9,14 +9,14 @@
 
 #include <TopoDS_HShape.hxx>
 
-// The solid-modeller stream of a part. Every body that the B-rep provider would convert is converted and mended as it
-// does; the body list of the part is not read, so each body of the stream counts.
+// The solid-modeller stream of a part, every record of it. Every body that the B-rep provider would convert is
+// converted and mended as it does; the body list of the part is not read, so each body of the stream counts.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace tovan::internal;
     return tovan::fuzz::Run(data, size, [](tovan::Base_ByteView stream) {
         CATBase_PartModel part;
-        CATRM_CGMParseStream(stream, part, {});
+        CATRM_CGMParseStream(stream, {.myIsEverything = true}, part, {});
         for (const auto& entity : part.myEntities.All()) {
             const auto* body = entity->As<CATSchema_Body>();
             if (!body || !CATModelG_IsBodyToConvert(*body, part.SizeLimit(), true))

@@ -30,12 +30,18 @@ Bytes WholeDocument(const CATRM_StorageMap& storages)
 
 Cut ChildStream(std::string_view storage, std::string_view stream)
 {
-    return [=](const CATRM_StorageMap& storages) { return CATRM_ReadStreamBytes(storages, storage, stream); };
+    return [=](const CATRM_StorageMap& storages) {
+        const CATRM_StreamBytes bytes = CATRM_ReadStreamBytes(storages, storage, stream);
+        return Bytes(bytes.begin(), bytes.end());
+    };
 }
 
 Cut OwnStream(std::string_view storage)
 {
-    return [=](const CATRM_StorageMap& storages) { return CATRM_ReadNamedStream(storages, storage); };
+    return [=](const CATRM_StorageMap& storages) {
+        const CATRM_StreamBytes bytes = CATRM_ReadNamedStream(storages, storage);
+        return Bytes(bytes.begin(), bytes.end());
+    };
 }
 
 //! In the form that fuzz::NextStream takes apart.
@@ -44,7 +50,7 @@ Cut OwnStreams(const std::vector<std::string_view>& names)
     return [=](const CATRM_StorageMap& storages) {
         ByteWriter seed;
         for (const std::string_view name : names) {
-            const Bytes stream = CATRM_ReadNamedStream(storages, name);
+            const CATRM_StreamBytes stream = CATRM_ReadNamedStream(storages, name);
             seed.U32(stream.size()).Raw(stream);
         }
         return seed.Data();

@@ -1,5 +1,6 @@
 #include "CATBase/CATBase_EntityVisitor.hxx"
 #include "schema/CATSchema_Entities.hxx"
+#include "schema/CATSchema_EntityTable.hxx"
 #include "support/SmallStack.hxx"
 
 #include <gmock/gmock.h>
@@ -144,6 +145,24 @@ TEST(SampledMap, AnswersBySampleByInterpolationOrByItsEnds)
     bool isInterpolated = false;
     EXPECT_EQ(map.LinkToEdge(17.5, isInterpolated), 1.25);
     EXPECT_EQ(CATSchema_SetOfPointsMapX().EdgeToLink(0.0, isInterpolated), CATSchema_NoValue);
+}
+
+TEST(EntityTable, ListsWhatItMadeByIDApartFromTheID0AndKeepsItWhenMoved)
+{
+    CATSchema_EntityTable table;
+    table.Make<CATSchema_Face>().myID = 7;
+    table.Make<CATSchema_Loop>().myID = 0;
+    CATSchema_Shell& shell = table.Make<CATSchema_Shell>();
+    shell.myID = 3;
+    table.List();
+    CATSchema_EntityTable moved = std::move(table);
+    ASSERT_NE(moved.Find(7), nullptr);
+    EXPECT_TRUE(moved.Find(7)->Is<CATSchema_Face>());
+    EXPECT_THAT(moved.All(), ElementsAre(&shell, moved.Find(7)));
+    EXPECT_EQ(moved.Find(0), nullptr);
+    EXPECT_EQ(moved.Find(4), nullptr);
+    moved = CATSchema_EntityTable();
+    EXPECT_TRUE(moved.All().empty());
 }
 
 } // namespace

@@ -12,8 +12,8 @@ namespace tovan::test {
 using namespace internal;
 
 //! Reads the top record of a stream, which must end on its last byte.
-inline CATCGRSchema_Handle<> ReadRecords(const Bytes& records, std::uint32_t level = TessellationWriter::CurrentLevel,
-                                         bool isSwapped = false)
+inline CATCGRSchema_Handle<> ReadRecords(Base_ByteView::Bytes records,
+                                         std::uint32_t level = TessellationWriter::CurrentLevel, bool isSwapped = false)
 {
     CATRM_CGRRecordCursor cursor(CATRM_MakeView(records, "tessellation records"));
     cursor.SetSwapped(isSwapped);

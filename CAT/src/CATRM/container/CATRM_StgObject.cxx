@@ -14,6 +14,22 @@ const Child& GetChild(const CATRM_StgStorage& storage, std::string_view name, co
     return *child;
 }
 
+bool IsContiguous(const CATRM_StgExtents& extents)
+{
+    for (std::size_t i = 1; i < extents.size(); ++i) {
+        if (std::uint64_t{extents[i - 1].myOffset} + extents[i - 1].mySize != extents[i].myOffset)
+            return false;
+    }
+    return true;
+}
+
+Base_ByteView::Bytes Block(const Base_ByteView& container, std::uint64_t offset, std::uint64_t size)
+{
+    Base_ByteView view = container;
+    view.Skip(offset);
+    return view.GetBytes(size);
+}
+
 } // namespace
 
 void CATRM_StgStorage::Accept(CATRM_StgObjectVisitor& visitor) const
@@ -60,15 +76,16 @@ std::uint64_t CATRM_StreamSize(const CATRM_StgExtents& extents)
 CATRM_StreamBytes CATRM_JoinStreamBlocks(const Base_ByteView& container, const CATRM_StgExtents& extents)
 {
     // Extents may overlap, but not so as to make a stream larger than its container.
-    CATRM_StreamBytes bytes;
-    bytes.reserve(container.CheckCount(CATRM_StreamSize(extents)));
+    const std::uint64_t size = container.CheckCount(CATRM_StreamSize(extents));
+    if (IsContiguous(extents))
+        return CATRM_StreamBytes(Block(container, extents.empty() ? 0 : extents.front().myOffset, size));
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(size);
     for (const CATRM_StgExtent& extent : extents) {
-        Base_ByteView view = container;
-        view.Skip(extent.myOffset);
-        const Base_ByteView::Bytes block = view.GetBytes(extent.mySize);
+        const Base_ByteView::Bytes block = Block(container, extent.myOffset, extent.mySize);
         bytes.insert(bytes.end(), block.begin(), block.end());
     }
-    return bytes;
+    return CATRM_StreamBytes(std::move(bytes));
 }
 
 } // namespace tovan::internal

@@ -18,7 +18,36 @@ struct CATRM_StgExtent
 };
 
 using CATRM_StgExtents = std::vector<CATRM_StgExtent>;
-using CATRM_StreamBytes = std::vector<std::uint8_t>;
+
+//! The bytes of a stream: those of the container itself where its blocks follow one another there, else a buffer of
+//! its own that joins them. Either way the container's bytes must outlive it.
+class CATRM_StreamBytes
+{
+public:
+    using value_type = std::uint8_t;
+    using const_iterator = Base_ByteView::Bytes::iterator;
+
+    CATRM_StreamBytes() = default;
+    explicit CATRM_StreamBytes(Base_ByteView::Bytes bytes) : myBytes(bytes) {}
+    explicit CATRM_StreamBytes(std::vector<std::uint8_t> joined) : myJoined(std::move(joined)), myBytes(myJoined) {}
+
+    // A moved buffer keeps its bytes where they are, so the view stays true; a copy would not.
+    CATRM_StreamBytes(const CATRM_StreamBytes&) = delete;
+    CATRM_StreamBytes& operator=(const CATRM_StreamBytes&) = delete;
+    CATRM_StreamBytes(CATRM_StreamBytes&&) noexcept = default;
+    CATRM_StreamBytes& operator=(CATRM_StreamBytes&&) noexcept = default;
+    ~CATRM_StreamBytes() = default;
+
+    const std::uint8_t* data() const { return myBytes.data(); }
+    std::size_t size() const { return myBytes.size(); }
+    bool empty() const { return myBytes.empty(); }
+    const_iterator begin() const { return myBytes.begin(); }
+    const_iterator end() const { return myBytes.end(); }
+
+private:
+    std::vector<std::uint8_t> myJoined;
+    Base_ByteView::Bytes myBytes;
+};
 
 class CATRM_StgObjectVisitor
 {
@@ -77,7 +106,8 @@ const CATRM_StgStream& CATRM_GetChildStream(const CATRM_StgStorage& storage, std
 //! The sum of the extents' sizes.
 std::uint64_t CATRM_StreamSize(const CATRM_StgExtents& extents);
 
-//! The bytes of the extents, in their stored order.
+//! The bytes of the extents, in their stored order; a view of \a container's own bytes where each extent starts where
+//! the one before it ends.
 //! \param container a cursor at the container's first byte
 CATRM_StreamBytes CATRM_JoinStreamBlocks(const Base_ByteView& container, const CATRM_StgExtents& extents);
 

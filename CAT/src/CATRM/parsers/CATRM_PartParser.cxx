@@ -17,6 +17,8 @@
 
 #include <tovan/base/Base_Logger.hxx>
 
+#include <optional>
+
 namespace tovan::internal {
 namespace {
 
@@ -39,13 +41,16 @@ public:
         myPartModel->myStorageProperties = CATRM_ReadDocumentProperty(myStorages, Names::PartStorage);
         myReadPMI = ReadPMIStreams();
         ReadFeatureStreams();
+        ReadRecordIndex();
+        ReadBodyList();
         ReadSolids(progress);
 
         if (progress.WasCanceled())
             return nullptr;
 
-        ReadRecordIndex();
-        ReadBodyList();
+        if (myRecordIndex)
+            myRecordIndex->Link();
+        CATRM_CollectBodies(myBodyIDs, *myPartModel);
         ReadTessellation();
         if (myReadPMI)
             ReadAnnotations();
@@ -107,11 +112,17 @@ private:
         part.myPropertyEntities = CATRM_ReadPropertyEntities(part.myFeatureObjects, part.myObjects);
     }
 
+    //! Reads the entities that the body list and the record index name, and those that they link.
     void ReadSolids(const Base_ProgressStatus& progress)
     {
+        CATRM_CGMSelection selection{myBodyIDs};
+        if (myRecordIndex) {
+            const std::vector<std::uint64_t> indexed = myRecordIndex->EntityIDs();
+            selection.myRoots.insert(selection.myRoots.end(), indexed.begin(), indexed.end());
+        }
         const CATRM_StreamBytes stream = Stream(Names::SolidModellerStorage);
         const CATRM_CGMRecordReport report =
-            CATRM_CGMParseStream(CATRM_MakeView(stream, "solid-modeller stream"), *myPartModel, progress);
+            CATRM_CGMParseStream(CATRM_MakeView(stream, "solid-modeller stream"), selection, *myPartModel, progress);
         if (report.myRefusedTolerance)
             Base_LogError(myPartModel->myFileName + ": the solid-modeller tolerance of " +
                           std::to_string(*report.myRefusedTolerance) +
@@ -130,8 +141,12 @@ private:
         CATBase_PartModel& part = *myPartModel;
         Absorb(
             "record index",
-            [&] { CATRM_ReadRecordIndex(CATRM_MakeView(Stream(Names::RecordIndexStorage), "record index"), part); },
             [&] {
+                const CATRM_StreamBytes stream = Stream(Names::RecordIndexStorage);
+                myRecordIndex.emplace(CATRM_MakeView(stream, "record index"), part);
+            },
+            [&] {
+                myRecordIndex.reset();
                 part.myBrpEntries.clear();
                 part.myBrpObjects.clear();
             });
@@ -140,11 +155,10 @@ private:
     //! A damaged body list costs the part its B-rep.
     void ReadBodyList()
     {
-        CATBase_PartModel& part = *myPartModel;
         Absorb(
             "body list",
-            [&] { CATRM_CollectBodies(CATRM_MakeView(Stream(Names::BodyListStorage), "body list"), part); },
-            [&] { part.myBodies.clear(); });
+            [&] { myBodyIDs = CATRM_ReadBodyList(CATRM_MakeView(Stream(Names::BodyListStorage), "body list")); },
+            [&] { myBodyIDs.clear(); });
     }
 
     //! The part keeps its solids, whatever is wrong with its meshes.
@@ -176,6 +190,8 @@ private:
     CATRM_StorageMap myStorages;
     std::unique_ptr<CATBase_PartModel> myPartModel = std::make_unique<CATBase_PartModel>();
     bool myReadPMI = false;
+    std::optional<CATRM_RecordIndex> myRecordIndex; //!< Read ahead of the entities, and tied to them after.
+    std::vector<std::uint64_t> myBodyIDs;
 };
 
 } // namespace

@@ -6,8 +6,11 @@
 
 namespace tovan::internal {
 
-//! Fills the bodies of \a part from its body list, whose entries name entities of its table. An entry that names
-//! another kind of entity, or none, is passed over, and so is the rest of a list that the stream cuts short.
-void CATRM_CollectBodies(Base_ByteView list, CATBase_PartModel& part);
+//! The IDs of the entries of a body list that may name bodies, in their order, as far as the stream holds them.
+std::vector<std::uint64_t> CATRM_ReadBodyList(Base_ByteView list);
+
+//! Fills the bodies of \a part from the IDs of its body list, which name entities of its table. An ID that names
+//! another kind of entity, or none, is passed over.
+void CATRM_CollectBodies(const std::vector<std::uint64_t>& ids, CATBase_PartModel& part);
 
 } // namespace tovan::internal

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace tovan::internal {
 namespace {
@@ -22,14 +22,14 @@ struct KindReader
 {
     std::uint16_t myType;
     int myLinkCount;
-    boost::intrusive_ptr<CATSchema_Entity> (*myMake)();
+    CATSchema_Entity& (*myMake)(CATSchema_EntityTable&);
     void (*myReadBody)(CATRM_CGMFieldReader&, CATSchema_Entity&);
 };
 
 template <typename Kind>
-boost::intrusive_ptr<CATSchema_Entity> Make()
+CATSchema_Entity& Make(CATSchema_EntityTable& table)
 {
-    return Base_MakeHandle<Kind>();
+    return table.Make<Kind>();
 }
 
 template <typename Kind>
@@ -52,7 +52,55 @@ const KindReader* FindKindReader(std::uint16_t type)
     return found != KindReaders.end() && found->myType == type ? found : nullptr;
 }
 
-constexpr std::size_t Skipped = std::numeric_limits<std::size_t>::max();
+//! A place that stands for the records of a type that is not read, and one that stands for no record.
+constexpr std::uint32_t Skipped = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t Nowhere = Skipped - 1;
+
+//! The places of the records by their ID. Real streams number their records from 1 with few gaps, so that a table
+//! indexed by the ID holds nearly all of them; the few IDs that lie beyond it are kept apart.
+class RecordPlaces
+{
+public:
+    explicit RecordPlaces(std::size_t count) : myDenseLimit(DenseSlotsPerRecord * count + DenseSlack) {}
+
+    //! Gives \a id the \a place, or Skipped, unless it has a place already. Answers false when \a id has a place
+    //! that is read: the first record of an ID is the one that counts, and it counts over those that are not read.
+    bool Add(std::uint64_t id, std::uint32_t place)
+    {
+        std::uint32_t& slot = Slot(id);
+        if (slot != Nowhere && (slot != Skipped || place == Skipped))
+            return slot == Skipped;
+        slot = place;
+        return true;
+    }
+
+    //! The place of \a id, Skipped, or Nowhere.
+    std::uint32_t Find(std::uint64_t id) const
+    {
+        if (id < myDense.size())
+            return myDense[id];
+        const auto found = myOthers.find(id);
+        return found != myOthers.end() ? found->second : Nowhere;
+    }
+
+private:
+    static constexpr std::size_t DenseSlotsPerRecord = 2;
+    static constexpr std::size_t DenseSlack = 1024;
+
+    std::uint32_t& Slot(std::uint64_t id)
+    {
+        if (id >= myDenseLimit)
+            return myOthers.try_emplace(id, Nowhere).first->second;
+        if (id >= myDense.size())
+            myDense.resize(std::min<std::uint64_t>(std::max<std::uint64_t>(id + 1, 2 * myDense.size()), myDenseLimit),
+                           Nowhere);
+        return myDense[id];
+    }
+
+    std::uint64_t myDenseLimit;
+    std::vector<std::uint32_t> myDense;
+    std::unordered_map<std::uint64_t, std::uint32_t> myOthers;
+};
 
 struct Record
 {
@@ -60,72 +108,67 @@ struct Record
     std::uint64_t myID = 0;
     Base_ByteView myBody;
     const KindReader* myKind = nullptr;
-    boost::intrusive_ptr<CATSchema_Entity> myEntity;
-    std::vector<std::size_t> myLinks; //!< Records by their place; Skipped for those not read.
+    CATSchema_Entity* myEntity = nullptr; //!< Made when the record is first reached.
+    std::uint32_t myFirstLink = 0;        //!< Of its links in the builder's list, once they are read.
+    std::uint32_t myLinkCount = 0;
 };
 
-//! Reads the records in three passes: their headers, their references, and their bodies in the order of their links.
+//! Reads the headers of all records, then walks the links from the selected ones: the references of a record as the
+//! walk reaches it, and its body after those of the records that it links. Records that the walk does not reach
+//! are not decoded at all.
 class EntityBuilder
 {
 public:
-    EntityBuilder(const CATRM_CGMContext& context, CATRM_CGMRecordReport& report) : myContext(context), myReport(report)
-    {}
-
-    void ReadHeaders(Base_ByteView& records, std::size_t count)
+    EntityBuilder(Base_ByteView& records, std::size_t count, const CATRM_CGMContext& context,
+                  CATRM_CGMRecordReport& report)
+        : myContext(context), myReport(report), myCount(records.CheckCount(count, SmallestHeader)), myPlaces(myCount)
     {
-        count = records.CheckCount(count, SmallestHeader);
-        myRecords.reserve(count);
-        myPlaces.reserve(count);
+        if (myCount >= Nowhere)
+            records.Fail(std::to_string(myCount) + " records");
+    }
+
+    void ReadHeaders(Base_ByteView& records)
+    {
+        myRecords.reserve(myCount);
         CATRM_CGMRecordReader headers(myContext);
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < myCount; ++i) {
             const CATRM_CGMRecordHeader header = headers.Next(records);
             Base_ByteView body = records.GetView(header.myBodyLength);
             const KindReader* kind = FindKindReader(header.myType);
             if (!kind) {
-                mySkippedIDs.insert(header.myID);
+                myPlaces.Add(header.myID, Skipped);
                 ++myReport.mySkippedCount;
                 continue;
             }
+            const auto place = static_cast<std::uint32_t>(myRecords.size());
             if (header.myID == 0 && !myUnlistedPlace)
-                myUnlistedPlace = myRecords.size();
-            if (header.myID != 0 && !myPlaces.emplace(header.myID, myRecords.size()).second)
+                myUnlistedPlace = place;
+            if (header.myID != 0 && !myPlaces.Add(header.myID, place))
                 continue; // The first record of an ID is the one that counts.
-            myRecords.push_back({header.myType, header.myID, body, kind, kind->myMake(), {}});
+            myRecords.push_back({header.myType, header.myID, body, kind, nullptr});
         }
     }
 
-    void ReadReferences()
+    //! Reads the records that \a selection names and those that they link, each body after those that it links.
+    void ReadSelected(const CATRM_CGMSelection& selection)
     {
-        for (Record& record : myRecords) {
-            record.myEntity->myID = record.myID;
-            CATRM_CGMFieldReader fields(record.myBody, myContext);
-            const std::size_t count = fields.Count(ReferenceCount(record, fields), 1);
-            record.myLinks.reserve(count);
-            for (std::size_t i = 0; i < count; ++i)
-                AddLink(record, ReadReference(record, fields));
+        myStates.resize(myRecords.size());
+        if (selection.myIsEverything) {
+            for (std::uint32_t root = 0; root < myRecords.size(); ++root)
+                Descend(root);
+            return;
         }
-    }
-
-    //! Reads each body after those of the entities that it links.
-    void ReadBodies()
-    {
-        std::vector<State> states(myRecords.size());
-        for (std::size_t root = 0; root < myRecords.size(); ++root) {
-            if (states[root].myStep == Step::New)
-                Descend(root, states);
+        for (const std::uint64_t id : selection.myRoots) {
+            const std::uint32_t place = myPlaces.Find(id);
+            if (place != Nowhere && place != Skipped)
+                Descend(place);
         }
     }
 
     CATSchema_EntityTable MakeTable()
     {
-        CATSchema_EntityTable::Entities entities;
-        entities.reserve(myPlaces.size());
-        for (Record& record : myRecords) {
-            if (record.myID != 0)
-                entities.push_back(std::move(record.myEntity));
-        }
-        std::ranges::sort(entities, {}, &CATSchema_Entity::myID);
-        return CATSchema_EntityTable(std::move(entities));
+        myTable.List();
+        return std::move(myTable);
     }
 
 private:
@@ -163,56 +206,88 @@ private:
         return static_cast<std::uint64_t>(id);
     }
 
-    void AddLink(Record& record, std::uint64_t id)
+    CATSchema_Entity& EntityOf(Record& record)
     {
-        const auto found = myPlaces.find(id);
-        if (found != myPlaces.end()) {
-            const CATSchema_Entity* link = myRecords[found->second].myEntity.get();
-            record.myLinks.push_back(found->second);
+        if (!record.myEntity) {
+            record.myEntity = &record.myKind->myMake(myTable);
+            record.myEntity->myID = record.myID;
+        }
+        return *record.myEntity;
+    }
+
+    void ReadReferences(Record& record)
+    {
+        CATRM_CGMFieldReader fields(record.myBody, myContext);
+        const std::size_t count = fields.Count(ReferenceCount(record, fields), 1);
+        record.myFirstLink = static_cast<std::uint32_t>(myLinks.size());
+        record.myLinkCount = static_cast<std::uint32_t>(count);
+        record.myEntity->myReferences.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            AddLink(record, ReadReference(record, fields), static_cast<std::uint32_t>(i));
+    }
+
+    //! Adds the link stored at \a index.
+    void AddLink(Record& record, std::uint64_t id, std::uint32_t index)
+    {
+        const std::uint32_t place = myPlaces.Find(id); // Never a record that is read, for the ID 0.
+        if (place != Nowhere && place != Skipped) {
+            const CATSchema_Entity* link = &EntityOf(myRecords[place]);
+            myLinks.push_back(place);
             record.myEntity->myReferences.push_back(link);
             return;
         }
-        if (mySkippedIDs.contains(id)) {
-            record.myLinks.push_back(Skipped);
+        if (place == Skipped) {
+            myLinks.push_back(Skipped);
         } else if (id == 0 && myUnlistedPlace) {
             // The record of ID 0 is read first, but no entity keeps a link to it, for the table leaves it out.
-            record.myLinks.push_back(*myUnlistedPlace);
+            myLinks.push_back(*myUnlistedPlace);
         } else {
             record.myBody.Fail("a reference to " + std::to_string(id) + ", which no record has");
         }
-        record.myEntity->myUnreadPlaces.push_back(static_cast<std::uint32_t>(record.myLinks.size() - 1));
+        record.myEntity->myUnreadPlaces.push_back(index);
+    }
+
+    //! Makes the entity of the record at \a place and reads its references, as the walk enters it.
+    void Open(std::uint32_t place)
+    {
+        myStates[place].myStep = Step::Open;
+        Record& record = myRecords[place];
+        EntityOf(record);
+        ReadReferences(record);
     }
 
     //! A walk along the links without recursion.
-    void Descend(std::size_t root, std::vector<State>& states)
+    void Descend(std::uint32_t root)
     {
-        std::vector<std::pair<std::size_t, std::size_t>> path{{root, 0}}; // A record and the next of its links.
-        states[root].myStep = Step::Open;
-        while (!path.empty()) {
-            auto& [place, next] = path.back();
+        if (myStates[root].myStep != Step::New)
+            return;
+        myPath.emplace_back(root, 0);
+        Open(root);
+        while (!myPath.empty()) {
+            auto& [place, next] = myPath.back();
             const Record& record = myRecords[place];
-            if (next < record.myLinks.size()) {
-                const std::size_t link = record.myLinks[next++];
-                if (link == Skipped || states[link].myStep == Step::Done)
+            if (next < record.myLinkCount) {
+                const std::uint32_t link = myLinks[record.myFirstLink + next++];
+                if (link == Skipped || myStates[link].myStep == Step::Done)
                     continue;
-                if (states[link].myStep == Step::Open)
+                if (myStates[link].myStep == Step::Open)
                     CATRM_ThrowInvalidSource("Entities cyclic dependency");
-                states[link].myStep = Step::Open;
-                path.emplace_back(link, 0);
+                Open(link);
+                myPath.emplace_back(link, 0);
                 continue;
             }
-            states[place] = {Step::Done, Depth(record, states)};
+            myStates[place] = {Step::Done, Depth(record)};
             ReadBody(myRecords[place]);
-            path.pop_back();
+            myPath.pop_back();
         }
     }
 
-    static std::uint16_t Depth(const Record& record, const std::vector<State>& states)
+    std::uint16_t Depth(const Record& record) const
     {
         int depth = 0;
-        for (const std::size_t link : record.myLinks) {
+        for (const std::uint32_t link : Links(record)) {
             if (link != Skipped)
-                depth = std::max<int>(depth, states[link].myDepth);
+                depth = std::max<int>(depth, myStates[link].myDepth);
         }
         if (depth >= CATSchema_Entity::MaxDepth)
             record.myBody.Fail("links deeper than " + std::to_string(CATSchema_Entity::MaxDepth));
@@ -228,36 +303,41 @@ private:
             myReport.myLeftovers.push_back({record.myType, record.myID, record.myBody.Remaining()});
     }
 
+    std::span<const std::uint32_t> Links(const Record& record) const
+    {
+        return std::span(myLinks).subspan(record.myFirstLink, record.myLinkCount);
+    }
+
     const CATRM_CGMContext& myContext;
     CATRM_CGMRecordReport& myReport;
+    std::size_t myCount; //!< Of the records, those of types that are not read included.
     std::vector<Record> myRecords;
-    std::unordered_map<std::uint64_t, std::size_t> myPlaces; //!< Of the records that are read, by ID.
-    std::unordered_set<std::uint64_t> mySkippedIDs;
-    std::optional<std::size_t> myUnlistedPlace; //!< Of the first record of ID 0.
+    RecordPlaces myPlaces;
+    CATSchema_EntityTable myTable;                //!< Of the entities made so far, the record of ID 0 included.
+    std::optional<std::uint32_t> myUnlistedPlace; //!< Of the first record of ID 0.
+    //! The links of the records that are read, each record's in a row: places in myRecords, or Skipped.
+    std::vector<std::uint32_t> myLinks;
+    std::vector<State> myStates;                                 //!< Of the records, by their place.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> myPath; //!< Of the walk: a record and the next of its links.
 };
 
 } // namespace
 
 CATRM_CGMRecordReport CATRM_CGMBuildEntities(Base_ByteView records, std::size_t count, const CATRM_CGMContext& context,
-                                             CATSchema_EntityTable& table, const Base_ProgressStatus& progress)
+                                             const CATRM_CGMSelection& selection, CATSchema_EntityTable& table,
+                                             const Base_ProgressStatus& progress)
 {
     CATRM_CGMRecordReport report;
-    EntityBuilder builder(context, report);
+    EntityBuilder builder(records, count, context, report);
     {
         Base_ProgressScope scope(progress, 20);
-        builder.ReadHeaders(records, count);
+        builder.ReadHeaders(records);
     }
     if (progress.WasCanceled())
         return report;
     {
-        Base_ProgressScope scope(progress, 60);
-        builder.ReadReferences();
-    }
-    if (progress.WasCanceled())
-        return report;
-    {
-        Base_ProgressScope scope(progress, 20);
-        builder.ReadBodies();
+        Base_ProgressScope scope(progress, 80);
+        builder.ReadSelected(selection);
     }
     table = builder.MakeTable();
     return report;

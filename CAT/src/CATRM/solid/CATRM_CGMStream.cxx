@@ -84,8 +84,8 @@ void ReadTrailer(CATRM_CGMFieldReader& fields, CATBase_PartModel::TrailerValues&
 
 } // namespace
 
-CATRM_CGMRecordReport CATRM_CGMParseStream(Base_ByteView stream, CATBase_PartModel& part,
-                                           const Base_ProgressStatus& progress)
+CATRM_CGMRecordReport CATRM_CGMParseStream(Base_ByteView stream, const CATRM_CGMSelection& selection,
+                                           CATBase_PartModel& part, const Base_ProgressStatus& progress)
 {
     CATRM_CGMContext context;
     CATRM_CGMFieldReader fields(stream, context);
@@ -110,7 +110,7 @@ CATRM_CGMRecordReport CATRM_CGMParseStream(Base_ByteView stream, CATBase_PartMod
         return report;
     }
     context.myExtent = part.myTrailerValues[ExtentIndex];
-    return CATRM_CGMBuildEntities(records, count, context, part.myEntities, progress);
+    return CATRM_CGMBuildEntities(records, count, context, selection, part.myEntities, progress);
 }
 
 } // namespace tovan::internal

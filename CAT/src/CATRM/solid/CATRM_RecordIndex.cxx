@@ -1,7 +1,5 @@
 #include "CATRM/solid/CATRM_RecordIndex.hxx"
 
-#include <unordered_map>
-
 namespace tovan::internal {
 namespace {
 
@@ -15,24 +13,6 @@ constexpr std::uint8_t FirstFeatureList = 16;
 constexpr std::uint8_t BigEndianMark = 0;
 constexpr std::uint16_t EntityTag = 4; // Of an item of a tagged list; and of an owner in a feature record.
 constexpr std::size_t IdSize = sizeof(std::uint32_t);
-
-struct EntryRecord
-{
-    std::uint32_t myOwner = 0;
-    bool myHasOwner = false;
-    std::vector<std::uint32_t> myObjects;
-    std::vector<std::uint32_t> myEntities;
-    std::vector<std::uint32_t> myEntries;
-    CATBase_BrpEntry* myNode = nullptr;
-};
-
-struct ObjectRecord
-{
-    std::uint32_t myOwner = 0;
-    std::vector<std::uint32_t> myObjects;
-    std::vector<std::uint32_t> myEntities;
-    CATBase_BrpObject* myNode = nullptr;
-};
 
 std::vector<std::uint32_t> ReadIds(Base_ByteView& view, std::size_t count)
 {
@@ -73,116 +53,106 @@ auto Nodes(const std::unordered_map<std::uint32_t, Record>& records, const std::
     return nodes;
 }
 
-class RecordIndex
-{
-public:
-    RecordIndex(Base_ByteView& view, CATBase_PartModel& part) : myView(view), myPart(part) {}
-
-    void Read()
-    {
-        myVersion = myView.Read<std::uint8_t>();
-        myView.Skip(1);
-        myView.SetSwapped(myView.Read<std::uint8_t>() == BigEndianMark);
-        myView.Skip(4);
-        for (int list = myVersion >= FirstFeatureList ? 0 : 1; list < 2; ++list) {
-            const std::size_t count = myView.CheckCount(myView.Read<std::uint32_t>(), 1);
-            for (std::size_t i = 0; i < count; ++i)
-                ReadEntry();
-        }
-        const std::size_t count = myView.CheckCount(myView.Read<std::uint32_t>(), 1);
-        for (std::size_t i = 0; i < count; ++i)
-            ReadObject();
-    }
-
-    void Link() const
-    {
-        std::unordered_map<std::uint32_t, const CATSchema_SpecObject*> features;
-        features.reserve(myPart.myObjects.size());
-        for (const auto& object : myPart.myObjects)
-            features.emplace(object->myHeader.myIdentifier, object.get());
-        for (const auto& [id, entry] : myEntries) {
-            const auto* const* feature = entry.myHasOwner ? Find(features, entry.myOwner) : nullptr;
-            entry.myNode->myOwner = feature ? *feature : nullptr;
-            entry.myNode->myObjects = Nodes(myObjects, entry.myObjects);
-            entry.myNode->myEntries = Nodes(myEntries, entry.myEntries);
-            entry.myNode->myEntities = Entities(entry.myEntities);
-        }
-        for (const auto& [id, object] : myObjects) {
-            const EntryRecord* owner = Find(myEntries, object.myOwner);
-            object.myNode->myOwner = owner ? owner->myNode : nullptr;
-            object.myNode->myObjects = Nodes(myObjects, object.myObjects);
-            object.myNode->myEntities = Entities(object.myEntities);
-        }
-    }
-
-private:
-    void ReadEntry()
-    {
-        EntryRecord entry;
-        myView.Skip(2);
-        const auto id = myView.Read<std::uint32_t>();
-        myView.Skip(13);
-        entry.myHasOwner = myView.Read<std::uint16_t>() == EntityTag;
-        if (entry.myHasOwner)
-            entry.myOwner = myView.Read<std::uint32_t>();
-        myView.Skip(1);
-        const std::size_t objectCount =
-            myVersion >= WideLinkCounts ? myView.Read<std::uint32_t>() : myView.Read<std::uint16_t>();
-        entry.myObjects = ReadIds(myView, objectCount);
-        myView.Skip(myView.CheckCount(myView.Read<std::uint16_t>(), IdSize) * IdSize);
-        entry.myEntities = ReadTaggedList(myView);
-        if (myVersion >= WideLinkCounts)
-            entry.myEntries = ReadIds(myView, myView.Read<std::uint16_t>());
-        if (myVersion >= FeatureTail)
-            myView.Skip(4);
-        entry.myNode = &myPart.myBrpEntries.emplace_back();
-        myEntries.emplace(id, std::move(entry)); // The first record of an ID is the one that counts.
-    }
-
-    void ReadObject()
-    {
-        ObjectRecord object;
-        myView.Skip(2);
-        const auto id = myView.Read<std::uint32_t>();
-        Base_ByteView record = myView.GetView(myView.Read<std::uint32_t>());
-        object.myOwner = record.Read<std::uint32_t>();
-        object.myObjects = ReadIds(record, record.Read<std::uint16_t>());
-        record.Skip(1);
-        record.Skip(record.Read<std::uint16_t>());
-        record.Skip(record.Read<std::uint16_t>());
-        if (myVersion >= GeometryFlags)
-            record.Skip(myVersion >= SecondGeometryFlag ? 2 : 1);
-        if (myVersion >= GeometryFlags)
-            record.Skip(record.CheckCount(record.Read<std::uint16_t>(), IdSize) * IdSize);
-        object.myEntities = ReadTaggedList(record);
-        object.myNode = &myPart.myBrpObjects.emplace_back();
-        myObjects.emplace(id, std::move(object));
-    }
-
-    std::vector<const CATSchema_Entity*> Entities(const std::vector<std::uint32_t>& ids) const
-    {
-        std::vector<const CATSchema_Entity*> entities;
-        for (const std::uint32_t id : ids) {
-            if (const CATSchema_Entity* entity = myPart.myEntities.Find(id))
-                entities.push_back(entity);
-        }
-        return entities;
-    }
-
-    Base_ByteView& myView;
-    CATBase_PartModel& myPart;
-    std::uint8_t myVersion = 0;
-    std::unordered_map<std::uint32_t, EntryRecord> myEntries;
-    std::unordered_map<std::uint32_t, ObjectRecord> myObjects;
-};
-
 } // namespace
 
-void CATRM_ReadRecordIndex(Base_ByteView stream, CATBase_PartModel& part)
+CATRM_RecordIndex::CATRM_RecordIndex(Base_ByteView stream, CATBase_PartModel& part) : myPart(part)
 {
-    RecordIndex index(stream, part);
-    index.Read();
-    index.Link();
+    myVersion = stream.Read<std::uint8_t>();
+    stream.Skip(1);
+    stream.SetSwapped(stream.Read<std::uint8_t>() == BigEndianMark);
+    stream.Skip(4);
+    for (int list = myVersion >= FirstFeatureList ? 0 : 1; list < 2; ++list) {
+        const std::size_t count = stream.CheckCount(stream.Read<std::uint32_t>(), 1);
+        for (std::size_t i = 0; i < count; ++i)
+            ReadEntry(stream);
+    }
+    const std::size_t count = stream.CheckCount(stream.Read<std::uint32_t>(), 1);
+    for (std::size_t i = 0; i < count; ++i)
+        ReadObject(stream);
+}
+
+std::vector<std::uint64_t> CATRM_RecordIndex::EntityIDs() const
+{
+    std::vector<std::uint64_t> ids;
+    for (const auto& [id, entry] : myEntries)
+        ids.insert(ids.end(), entry.myEntities.begin(), entry.myEntities.end());
+    for (const auto& [id, object] : myObjects)
+        ids.insert(ids.end(), object.myEntities.begin(), object.myEntities.end());
+    return ids;
+}
+
+void CATRM_RecordIndex::Link() const
+{
+    std::unordered_map<std::uint32_t, const CATSchema_SpecObject*> features;
+    features.reserve(myPart.myObjects.size());
+    for (const auto& object : myPart.myObjects)
+        features.emplace(object->myHeader.myIdentifier, object.get());
+    for (const auto& [id, entry] : myEntries) {
+        const auto* const* feature = entry.myHasOwner ? Find(features, entry.myOwner) : nullptr;
+        entry.myNode->myOwner = feature ? *feature : nullptr;
+        entry.myNode->myObjects = Nodes(myObjects, entry.myObjects);
+        entry.myNode->myEntries = Nodes(myEntries, entry.myEntries);
+        entry.myNode->myEntities = Entities(entry.myEntities);
+    }
+    for (const auto& [id, object] : myObjects) {
+        const EntryRecord* owner = Find(myEntries, object.myOwner);
+        object.myNode->myOwner = owner ? owner->myNode : nullptr;
+        object.myNode->myObjects = Nodes(myObjects, object.myObjects);
+        object.myNode->myEntities = Entities(object.myEntities);
+    }
+}
+
+void CATRM_RecordIndex::ReadEntry(Base_ByteView& view)
+{
+    EntryRecord entry;
+    view.Skip(2);
+    const auto id = view.Read<std::uint32_t>();
+    view.Skip(13);
+    entry.myHasOwner = view.Read<std::uint16_t>() == EntityTag;
+    if (entry.myHasOwner)
+        entry.myOwner = view.Read<std::uint32_t>();
+    view.Skip(1);
+    const std::size_t objectCount =
+        myVersion >= WideLinkCounts ? view.Read<std::uint32_t>() : view.Read<std::uint16_t>();
+    entry.myObjects = ReadIds(view, objectCount);
+    view.Skip(view.CheckCount(view.Read<std::uint16_t>(), IdSize) * IdSize);
+    entry.myEntities = ReadTaggedList(view);
+    if (myVersion >= WideLinkCounts)
+        entry.myEntries = ReadIds(view, view.Read<std::uint16_t>());
+    if (myVersion >= FeatureTail)
+        view.Skip(4);
+    entry.myNode = &myPart.myBrpEntries.emplace_back();
+    myEntries.emplace(id, std::move(entry)); // The first record of an ID is the one that counts.
+}
+
+void CATRM_RecordIndex::ReadObject(Base_ByteView& view)
+{
+    ObjectRecord object;
+    view.Skip(2);
+    const auto id = view.Read<std::uint32_t>();
+    Base_ByteView record = view.GetView(view.Read<std::uint32_t>());
+    object.myOwner = record.Read<std::uint32_t>();
+    object.myObjects = ReadIds(record, record.Read<std::uint16_t>());
+    record.Skip(1);
+    record.Skip(record.Read<std::uint16_t>());
+    record.Skip(record.Read<std::uint16_t>());
+    if (myVersion >= GeometryFlags)
+        record.Skip(myVersion >= SecondGeometryFlag ? 2 : 1);
+    if (myVersion >= GeometryFlags)
+        record.Skip(record.CheckCount(record.Read<std::uint16_t>(), IdSize) * IdSize);
+    object.myEntities = ReadTaggedList(record);
+    object.myNode = &myPart.myBrpObjects.emplace_back();
+    myObjects.emplace(id, std::move(object));
+}
+
+std::vector<const CATSchema_Entity*> CATRM_RecordIndex::Entities(const std::vector<std::uint32_t>& ids) const
+{
+    std::vector<const CATSchema_Entity*> entities;
+    for (const std::uint32_t id : ids) {
+        if (const CATSchema_Entity* entity = myPart.myEntities.Find(id))
+            entities.push_back(entity);
+    }
+    return entities;
 }
 
 } // namespace tovan::internal

@@ -8,6 +8,7 @@ namespace tovan::test {
 namespace {
 
 using namespace internal;
+using testing::ElementsAre;
 
 constexpr ContainerWriter::Id Root = ContainerWriter::Root;
 
@@ -29,7 +30,8 @@ TEST(StgContainer, ReadsTheTreeOfEitherKind)
         const auto root = ReadContainer(file);
         ASSERT_EQ(root->myChildren.size(), 3U);
         const CATRM_StgStream& data = CATRM_GetChildStream(CATRM_GetChildStorage(*root, "Géométrie"), "Data");
-        EXPECT_EQ(CATRM_JoinStreamBlocks(CATRM_MakeView(file, "container"), data.myExtents), Bytes({1, 2, 3, 4, 5}));
+        EXPECT_THAT(CATRM_JoinStreamBlocks(CATRM_MakeView(file, "container"), data.myExtents),
+                    ElementsAre(1, 2, 3, 4, 5));
         EXPECT_EQ(root->myChildren[1]->myName, "Data");
         EXPECT_THAT([&] { CATRM_GetChildStream(*root, "Géométrie"); },
                     IsRefused("Missing stream Géométrie in storage Root"));
@@ -53,7 +55,7 @@ TEST(StgContainer, ReadsNamesOfAnOddLength)
     const auto root = ReadContainer(file);
     ASSERT_EQ(root->myChildren.size(), 1U);
     const CATRM_StgStream& data = CATRM_GetChildStream(*root, "Data");
-    EXPECT_EQ(CATRM_JoinStreamBlocks(CATRM_MakeView(file, "container"), data.myExtents), Bytes({1, 2}));
+    EXPECT_THAT(CATRM_JoinStreamBlocks(CATRM_MakeView(file, "container"), data.myExtents), ElementsAre(1, 2));
 }
 
 TEST(StgContainer, RefusesADamagedDirectory)
@@ -96,9 +98,27 @@ TEST(StgContainer, JoinsOnlyExtentsThatTheContainerCanHold)
 {
     const Bytes bytes = {0, 1, 2, 3, 4, 5};
     const Base_ByteView container = CATRM_MakeView(bytes, "container");
-    EXPECT_EQ(CATRM_JoinStreamBlocks(container, {{4, 2}, {6, 0}, {4, 1}}), Bytes({4, 5, 4}));
+    EXPECT_THAT(CATRM_JoinStreamBlocks(container, {{4, 2}, {6, 0}, {4, 1}}), ElementsAre(4, 5, 4));
     EXPECT_THAT([&] { CATRM_JoinStreamBlocks(container, {{5, 2}}); }, IsRefused("container"));
     EXPECT_THAT([&] { CATRM_JoinStreamBlocks(container, {{0, 6}, {0, 6}}); }, IsRefused("container"));
+}
+
+TEST(StgContainer, GivesTheContainersOwnBytesWhereTheExtentsFollowOneAnother)
+{
+    const Bytes bytes = {0, 1, 2, 3, 4, 5};
+    const Base_ByteView container = CATRM_MakeView(bytes, "container");
+    const CATRM_StreamBytes following = CATRM_JoinStreamBlocks(container, {{1, 2}, {3, 0}, {3, 2}});
+    EXPECT_THAT(following, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(following.data(), &bytes[1]);
+    EXPECT_TRUE(CATRM_JoinStreamBlocks(container, {}).empty());
+
+    // Moved, a joined stream keeps its bytes.
+    CATRM_StreamBytes joined = CATRM_JoinStreamBlocks(container, {{3, 2}, {1, 2}});
+    const std::uint8_t* const place = joined.data();
+    const CATRM_StreamBytes moved = std::move(joined);
+    EXPECT_EQ(moved.data(), place);
+    EXPECT_THAT(moved, ElementsAre(3, 4, 1, 2));
+    EXPECT_NE(place, &bytes[3]);
 }
 
 } // namespace

@@ -10,8 +10,9 @@ namespace tovan::test {
 namespace {
 
 using namespace internal;
+using testing::ElementsAre;
 
-std::size_t CountContainerRecords(const Bytes& data)
+std::size_t CountContainerRecords(Base_ByteView::Bytes data)
 {
     std::size_t count = 0;
     for (const CATDBSchema_RecordGroup& group : CATRM_ReadObjectSpecsRecords(data)) {
@@ -85,10 +86,10 @@ TEST(StorageMap, IndexesTheFirstStorageOfEachName)
 
     const CATRM_StorageMap storages = CATRM_MapStorages({nullptr, CATRM_MakeView(file, "container")});
     EXPECT_EQ(storages.myRelease, 21U);
-    EXPECT_THAT(storages.myIndex, testing::ElementsAre(testing::Key("CATPrtCont"), testing::Key("CATStdCont")));
+    EXPECT_THAT(storages.myIndex, ElementsAre(testing::Key("CATPrtCont"), testing::Key("CATStdCont")));
     EXPECT_EQ(&CATRM_GetStorageByName(storages, "CATPrtCont"), storages.myIndex.at("CATPrtCont"));
     EXPECT_EQ(CATRM_GetStorageByName(storages, "CATPrtCont").myName, "Inner");
-    EXPECT_EQ(CATRM_ReadNamedStream(storages, "CATPrtCont"), Bytes({1, 2}));
+    EXPECT_THAT(CATRM_ReadNamedStream(storages, "CATPrtCont"), ElementsAre(1, 2));
     EXPECT_THAT([&] { CATRM_ReadNamedStream(storages, "CATStdCont"); },
                 IsRefused("Missing stream Cont_Other in storage Other"));
     EXPECT_THAT([&] { CATRM_GetStorageByName(storages, "CATPart"); }, IsRefused("no storage CATPart"));

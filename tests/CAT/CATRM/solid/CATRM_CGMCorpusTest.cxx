@@ -33,12 +33,13 @@ TEST(CGMCorpus, EveryRecordOfEveryRealPartIsReadToItsLastByte)
         const CATRM_StorageMap storages = CATRM_MapStorages(file);
         const CATRM_StreamBytes stream = CATRM_ReadNamedStream(storages, Names::SolidModellerStorage);
         CATBase_PartModel part;
-        const CATRM_CGMRecordReport report =
-            CATRM_CGMParseStream(CATRM_MakeView(stream, "stream"), part, Base_ProgressStatus());
-        CATRM_ReadRecordIndex(CATRM_MakeView(CATRM_ReadNamedStream(storages, Names::RecordIndexStorage), "index"),
-                              part);
+        const CATRM_CGMRecordReport report = CATRM_CGMParseStream(
+            CATRM_MakeView(stream, "stream"), {.myIsEverything = true}, part, Base_ProgressStatus());
+        const CATRM_StreamBytes index = CATRM_ReadNamedStream(storages, Names::RecordIndexStorage);
+        CATRM_RecordIndex(CATRM_MakeView(index, "index"), part).Link();
         indexRecords += part.myBrpEntries.size() + part.myBrpObjects.size();
-        CATRM_CollectBodies(CATRM_MakeView(CATRM_ReadNamedStream(storages, Names::BodyListStorage), "list"), part);
+        const CATRM_StreamBytes list = CATRM_ReadNamedStream(storages, Names::BodyListStorage);
+        CATRM_CollectBodies(CATRM_ReadBodyList(CATRM_MakeView(list, "list")), part);
         for (const CATRM_CGMLeftover& leftover : report.myLeftovers) {
             ADD_FAILURE() << "record " << leftover.myID << " of type " << leftover.myType << " leaves "
                           << leftover.myUnreadBytes << " bytes";

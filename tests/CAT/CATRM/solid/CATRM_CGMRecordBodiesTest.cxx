@@ -27,7 +27,9 @@ protected:
     const Kind& Read(const CGMStream& stream)
     {
         const Bytes data = stream.Write();
-        EXPECT_THAT(CATRM_CGMParseStream(CATRM_MakeView(data, "stream"), myPart, Base_ProgressStatus()).myLeftovers,
+        EXPECT_THAT(CATRM_CGMParseStream(CATRM_MakeView(data, "stream"), {.myIsEverything = true}, myPart,
+                                         Base_ProgressStatus())
+                        .myLeftovers,
                     IsEmpty());
         const Kind* entity = myPart.myEntities.Find(1)->As<Kind>();
         if (!entity)

@@ -24,7 +24,8 @@ constexpr std::uint64_t CompactPoints = 0x400000;
 CATRM_CGMRecordReport Parse(const CGMStream& stream, CATBase_PartModel& part)
 {
     const Bytes data = stream.Write();
-    return CATRM_CGMParseStream(CATRM_MakeView(data, "solid-modeller stream"), part, Base_ProgressStatus());
+    return CATRM_CGMParseStream(CATRM_MakeView(data, "solid-modeller stream"), {.myIsEverything = true}, part,
+                                Base_ProgressStatus());
 }
 
 //! Refuses the stream with a text that holds \a problem.
@@ -194,7 +195,7 @@ TEST(CGMStream, RefusesHeadersThatNameNoKnownTypeOrNoRecord)
     ASSERT_NE(found, data.end());
     found[2] = 0x1; // An entity's header in its place.
     CATBase_PartModel part;
-    EXPECT_THAT([&] { CATRM_CGMParseStream(CATRM_MakeView(data, "stream"), part, Base_ProgressStatus()); },
+    EXPECT_THAT([&] { CATRM_CGMParseStream(CATRM_MakeView(data, "stream"), {}, part, Base_ProgressStatus()); },
                 IsRefused("the records lie in no container"));
 }
 
@@ -220,6 +221,57 @@ TEST(CGMStream, DropsReferencesToRecordsThatAreNotReadAndKeepsTheFirstRecordOfAn
     // The record of ID 0 is read, but is in no table and in no entity's links.
     EXPECT_THAT(part.myEntities.Find(6)->myReferences, ElementsAre(part.myEntities.Find(3)));
     EXPECT_EQ(point->As<CATSchema_CartesianPoint>()->myPoint.X(), 2.0);
+}
+
+TEST(CGMStream, FindsRecordsWhoseIDsLieFarBeyondTheirCount)
+{
+    constexpr std::uint64_t Far = 1'000'000'007;
+    CGMStream stream;
+    stream.myRecords = {
+        {MacroPoint, 1, {Far, Far + 2, 3}},
+        {SkippedPCurve, Far + 2, {}, {1, 2, 3}},
+        {CartesianPoint, Far, {}, Points(stream, {1, 1, 1})},
+        {CartesianPoint, 3, {}, Points(stream, {2, 2, 2})},
+        {CartesianPoint, Far, {}, Points(stream, {3, 3, 3})},
+    };
+    CATBase_PartModel part;
+    Parse(stream, part);
+    const CATSchema_Entity* far = part.myEntities.Find(Far);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->As<CATSchema_CartesianPoint>()->myPoint.X(), 1.0);
+    EXPECT_THAT(part.myEntities.Find(1)->myReferences, ElementsAre(far, part.myEntities.Find(3)));
+    EXPECT_THAT(part.myEntities.Find(1)->myUnreadPlaces, ElementsAre(1));
+}
+
+TEST(CGMStream, DecodesOnlyTheSelectedRecordsAndThoseThatTheyLink)
+{
+    CGMStream stream;
+    stream.myRecords = {
+        {MacroPoint, 1, {2}},
+        {CartesianPoint, 2, {}, Points(stream, {1, 1, 1})},
+        {CartesianPoint, 3, {}, Points(stream, {2, 2, 2})},
+        {MacroPoint, 4, {99}},        // Names no record.
+        {CartesianPoint, 5, {}, {1}}, // Too short for its point.
+        {MacroPoint, 6, {3}},
+    };
+    const Bytes data = stream.Write();
+    const auto parse = [&](const CATRM_CGMSelection& selection, CATBase_PartModel& part) {
+        return CATRM_CGMParseStream(CATRM_MakeView(data, "stream"), selection, part, Base_ProgressStatus());
+    };
+    CATBase_PartModel whole;
+    EXPECT_THROW(parse({.myIsEverything = true}, whole), CATRM_InvalidSource);
+
+    // A root repeated, one that no record has, and the ID 0, which names nothing.
+    CATBase_PartModel part;
+    EXPECT_EQ(parse({.myRoots = {1, 42, 0, 1}}, part).myReadCount, 2U);
+    ASSERT_EQ(part.myEntities.All().size(), 2U);
+    EXPECT_THAT(part.myEntities.Find(1)->myReferences, ElementsAre(part.myEntities.Find(2)));
+    EXPECT_EQ(part.myEntities.Find(2)->As<CATSchema_CartesianPoint>()->myPoint.X(), 1.0);
+
+    CATBase_PartModel other;
+    parse({.myRoots = {6}}, other);
+    EXPECT_THAT(other.myEntities.All(), ElementsAre(other.myEntities.Find(3), other.myEntities.Find(6)));
+    EXPECT_EQ(other.myEntities.Find(1), nullptr);
 }
 
 TEST(CGMStream, ReadsARecordAfterTheRecordsThatItLinksWhereverTheyLie)

@@ -52,6 +52,11 @@ class PartWithSolid : public testing::Test, protected SolidPart
 
 TEST_F(PartWithSolid, APartHasItsEntitiesBodiesAndRecordIndex)
 {
+    // A lump that only the record index names, and a broken one that nothing names, which is not decoded.
+    mySolid.myRecords.push_back({Lump, 3, {}, mySolid.Fields().Coded32(0).Coded16(0).Data()});
+    mySolid.myRecords.push_back({Lump, 4, {}, {}});
+    myDocument.myStreams["CATMFBRP"] =
+        RecordIndexStream{.myEntries = {{.myID = 10, .myOwner = 1, .myEntities = {2, 3}}}}.Write();
     const auto part = Parse();
     ASSERT_TRUE(part);
     const CATSchema_Entity* body = part->myEntities.Find(1);
@@ -59,7 +64,9 @@ TEST_F(PartWithSolid, APartHasItsEntitiesBodiesAndRecordIndex)
     EXPECT_EQ(part->myTrailerValues, mySolid.myTrailerValues);
     ASSERT_EQ(part->myBrpEntries.size(), 1U);
     EXPECT_EQ(part->myBrpEntries[0].myOwner, part->myObjects[0].get());
-    EXPECT_THAT(part->myBrpEntries[0].myEntities, ElementsAre(part->myEntities.Find(2)));
+    EXPECT_THAT(part->myBrpEntries[0].myEntities, ElementsAre(part->myEntities.Find(2), part->myEntities.Find(3)));
+    ASSERT_NE(part->myEntities.Find(3), nullptr);
+    EXPECT_EQ(part->myEntities.Find(4), nullptr);
 }
 
 TEST_F(PartWithSolid, ARecordLongerThanItsLayoutIsReadAndReported)

@@ -11,6 +11,7 @@ namespace {
 
 using namespace internal;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 //! A part whose entities are a body of ID 1, a lump of ID 2 and a body of ID 3, and whose feature 7 is its only one.
 class PartWithEntities : public testing::Test
@@ -18,11 +19,10 @@ class PartWithEntities : public testing::Test
 protected:
     PartWithEntities()
     {
-        CATSchema_EntityTable::Entities entities = {
-            Base_MakeHandle<CATSchema_Body>(), Base_MakeHandle<CATSchema_Lump>(), Base_MakeHandle<CATSchema_Body>()};
-        for (std::size_t i = 0; i < entities.size(); ++i)
-            entities[i]->myID = i + 1;
-        myPart.myEntities = CATSchema_EntityTable(std::move(entities));
+        myPart.myEntities.Make<CATSchema_Body>().myID = 1;
+        myPart.myEntities.Make<CATSchema_Lump>().myID = 2;
+        myPart.myEntities.Make<CATSchema_Body>().myID = 3;
+        myPart.myEntities.List();
         CATSchema_SpecHeader header;
         header.myIdentifier = 7;
         myPart.myObjects.push_back(std::make_unique<CATSchema_SpecObject>(header));
@@ -53,7 +53,9 @@ TEST_F(PartWithEntities, TheRecordIndexTiesFeaturesToEntitiesInEachVersionAndOrd
         CATBase_PartModel& part = myPart;
         part.myBrpEntries.clear();
         part.myBrpObjects.clear();
-        CATRM_ReadRecordIndex(CATRM_MakeView(data, "record index"), part);
+        const CATRM_RecordIndex index(CATRM_MakeView(data, "record index"), part);
+        EXPECT_THAT(index.EntityIDs(), UnorderedElementsAre(1, 42, 3, 2));
+        index.Link();
         ASSERT_EQ(part.myBrpEntries.size(), 2U);
         ASSERT_EQ(part.myBrpObjects.size(), 2U);
         const CATBase_BrpEntry& entry = part.myBrpEntries[0];
@@ -77,7 +79,7 @@ TEST_F(PartWithEntities, ARecordIndexThatIsCutShortIsRefused)
 {
     Bytes data = RecordIndexStream{.myEntries = {{.myID = 20, .myEntities = {1}}}}.Write();
     data.resize(data.size() - 20);
-    EXPECT_THROW(CATRM_ReadRecordIndex(CATRM_MakeView(data, "record index"), myPart), CATRM_InvalidSource);
+    EXPECT_THROW(CATRM_RecordIndex(CATRM_MakeView(data, "record index"), myPart), CATRM_InvalidSource);
 }
 
 TEST_F(PartWithEntities, TheBodiesAreThoseOfTheFirstThreeListsEachOnce)
@@ -85,11 +87,14 @@ TEST_F(PartWithEntities, TheBodiesAreThoseOfTheFirstThreeListsEachOnce)
     // Lists of a lump, a body twice, an ID that names nothing, and a body in the fourth list, which names no bodies.
     const Bytes list =
         ByteWriter().U32(2).U32(2).U32(1).U32(2).U32(3).U32(1).U32(1).U32(99).U32(1).U32(3).U32(0).Data();
-    CATRM_CollectBodies(CATRM_MakeView(list, "body list"), myPart);
+    const std::vector<std::uint64_t> ids = CATRM_ReadBodyList(CATRM_MakeView(list, "body list"));
+    EXPECT_THAT(ids, ElementsAre(2, 1, 3, 1, 99));
+    CATRM_CollectBodies(ids, myPart);
     EXPECT_THAT(myPart.myBodies, ElementsAre(myPart.myEntities.Find(1), myPart.myEntities.Find(3)));
 
     myPart.myBodies.clear();
-    CATRM_CollectBodies(CATRM_MakeView(ByteWriter().U32(3).U32(1).Zeros(2).Data(), "body list"), myPart);
+    CATRM_CollectBodies(CATRM_ReadBodyList(CATRM_MakeView(ByteWriter().U32(3).U32(1).Zeros(2).Data(), "body list")),
+                        myPart);
     EXPECT_THAT(myPart.myBodies, ElementsAre(myPart.myEntities.Find(1)));
 }
 
