@@ -40,7 +40,8 @@ constexpr double IsolineSlope = 1e-10;
 constexpr double MostPeriodsOutside = 100;
 constexpr double MostExtentsOutside = 1;
 
-//! A pcurve whose image lies farther than this from the edge's curve in space at equal parameters is resampled, mm.
+//! A pcurve whose image lies farther than this from the edge's curve in space, even at its nearest points, does not
+//! follow that curve, and is not resampled, mm.
 constexpr double StrayingGap = 0.01;
 
 template <typename Trimmed, typename Curve>
@@ -344,7 +345,7 @@ private:
     double myLast;
 };
 
-//! A later pcurve at the range of the first, resampled if it strays from the curve in space.
+//! A later pcurve at the range of the first, resampled if it strays farther than \a tolerance from the curve in space.
 Handle(Geom2d_Curve) FitToEdge(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve,
                                const Handle(Geom_Surface)& surface, double tolerance)
 {
@@ -366,7 +367,7 @@ Handle(Geom2d_Curve) FitToEdge(const TopoDS_Edge& edge, const Handle(Geom2d_Curv
     if (!curve)
         return ranged;
     const Adaptor3d_CurveOnSurface image(new Geom2dAdaptor_Curve(ranged), new GeomAdaptor_Surface(surface));
-    if (LargestGap(image, *curve, first, last) <= StrayingGap)
+    if (LargestGap(image, *curve, first, last) <= tolerance)
         return ranged;
     const Handle(Geom2d_Curve) resampled = PCurveResampler(ranged, surface, *curve, tolerance).Resample();
     return resampled ? resampled : ranged;

@@ -88,6 +88,34 @@ TEST(Algo_FaceTest, ALaterPCurveTakesTheEdgesRangeAndFollowsItsCurveInSpace)
     EXPECT_LT(LargestGap(edge, plane), Tolerance);
 }
 
+TEST(Algo_FaceTest, ALaterPCurveThatStraysALittleBeyondTheToleranceIsResampled)
+{
+    const Handle(Geom_Surface) plane = new Geom_Plane(gp_Ax3());
+    const BRep_Builder builder;
+    TopoDS_Edge edge;
+    builder.MakeEdge(edge);
+    builder.UpdateEdge(edge, Tolerance);
+    Algo_Face::AddPCurve(edge, new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0, 0), gp::DX2d()), 0, 1), plane,
+                         Tolerance);
+    ASSERT_TRUE(Algo_Face::HasCurve(edge));
+
+    // The same segment at the parameter t + 2 delta t (1 - t), which runs ahead of the edge's by up to delta / 2:
+    // five times the tolerance, yet within what a document's pcurves commonly stray.
+    constexpr double Delta = 10 * Tolerance;
+    TColgp_Array1OfPnt2d poles(1, 3);
+    poles(1) = gp_Pnt2d(0, 0);
+    poles(2) = gp_Pnt2d(0.5 + Delta, 0);
+    poles(3) = gp_Pnt2d(1, 0);
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = 0;
+    knots(2) = 1;
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities.Init(3);
+    const Handle(Geom_Surface) other = new Geom_Plane(gp_Ax3());
+    Algo_Face::AddPCurve(edge, new Geom2d_BSplineCurve(poles, knots, multiplicities, 2), other, Tolerance);
+    EXPECT_LT(LargestGap(edge, other), Tolerance);
+}
+
 //! Two quadratic pieces in the plane z = 0 that meet at a tangent but at unlike speeds: a line from the origin to
 //! (97, 0), then a hook by the corner (100, 0) that turns by 90 degrees to (100, 1), from \a turn of the parameter on.
 Handle(Geom2d_Curve) HookedSpline(double turn)
