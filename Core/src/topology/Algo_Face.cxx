@@ -3,6 +3,7 @@
 #include <Adaptor3d_CurveOnSurface.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_CurveRepresentation.hxx>
+#include <BRep_GCurve.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <BndLib_Add2dCurve.hxx>
@@ -373,6 +374,76 @@ Handle(Geom2d_Curve) FitToEdge(const TopoDS_Edge& edge, const Handle(Geom2d_Curv
     return resampled ? resampled : ranged;
 }
 
+//! Where an edge is sampled before it is marked same-parameter, as shares of its range: the 23 equal steps' ends at
+//! which BRepCheck_Analyzer measures it, and the middles of 32 equal steps, none of which is among those.
+constexpr std::array<double, 55> CertifyingShares()
+{
+    constexpr int AnalyzerSteps = 22;
+    constexpr int MiddleSteps = 32;
+    std::array<double, 55> shares{};
+    for (int index = 0; index <= AnalyzerSteps; ++index)
+        shares[index] = static_cast<double>(index) / AnalyzerSteps;
+    for (int index = 0; index < MiddleSteps; ++index)
+        shares[AnalyzerSteps + 1 + index] = (index + 0.5) / MiddleSteps;
+    return shares;
+}
+
+//! The largest distance between the image of \a pcurve on \a surface and \a curve at equal parameters, at the
+//! certifying shares of [first, last].
+double CertifiedGap(const Handle(Geom2d_Curve)& pcurve, const Handle(Geom_Surface)& surface, const Geom_Curve& curve,
+                    double first, double last)
+{
+    const Adaptor3d_CurveOnSurface image(new Geom2dAdaptor_Curve(pcurve), new GeomAdaptor_Surface(surface));
+    double largest = 0;
+    for (const double share : CertifyingShares()) {
+        const double parameter = first + (last - first) * share;
+        largest = std::max(largest, image.Value(parameter).Distance(curve.Value(parameter)));
+    }
+    return largest;
+}
+
+//! The largest distance between the edge's curve in space and the images of its pcurves, at the certifying shares;
+//! nothing where the edge has no curve in space, is placed, or has a pcurve over another range.
+std::optional<double> LargestPCurveGap(const TopoDS_Edge& edge)
+{
+    double first = 0;
+    double last = 0;
+    const Handle(Geom_Curve) curve = CurveOf(edge, first, last);
+    if (!curve || !edge.Location().IsIdentity())
+        return std::nullopt;
+    double largest = 0;
+    for (const Handle(BRep_CurveRepresentation)& representation :
+         Handle(BRep_TEdge)::DownCast(edge.TShape())->Curves()) {
+        const auto onSurface = Handle(BRep_GCurve)::DownCast(representation);
+        if (!representation->IsCurveOnSurface())
+            continue;
+        if (!representation->Location().IsIdentity() ||
+            std::abs(onSurface->First() - first) > Precision::PConfusion() ||
+            std::abs(onSurface->Last() - last) > Precision::PConfusion())
+            return std::nullopt;
+        largest =
+            std::max(largest, CertifiedGap(representation->PCurve(), representation->Surface(), *curve, first, last));
+        if (representation->IsCurveOnClosedSurface())
+            largest = std::max(largest,
+                               CertifiedGap(representation->PCurve2(), representation->Surface(), *curve, first, last));
+    }
+    return largest;
+}
+
+//! Marks \a edge same-parameter where its pcurves stay within \a tolerance of its curve in space, so that
+//! BRepLib::SameParameter passes it by, and widens its tolerance to the gap. A tolerance narrowed below what the edge
+//! was made with sends many more bodies to the repair.
+void CertifySameParameter(const TopoDS_Edge& edge, double tolerance)
+{
+    const std::optional<double> gap = LargestPCurveGap(edge);
+    if (!gap || *gap > tolerance)
+        return;
+    Handle(BRep_TEdge)::DownCast(edge.TShape())->Tolerance(std::max(*gap, BRep_Tool::Tolerance(edge)));
+    const BRep_Builder builder;
+    builder.SameRange(edge, true);
+    builder.SameParameter(edge, true);
+}
+
 struct Interval
 {
     double myLow = 0;
@@ -409,6 +480,7 @@ void AddPCurve(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve, cons
         builder.UpdateEdge(edge, Untrimmed<Geom2d_TrimmedCurve>(fitted), surface, {}, 0.0);
         builder.Range(edge, surface, {}, fitted->FirstParameter(), fitted->LastParameter());
         builder.SameParameter(edge, false);
+        CertifySameParameter(edge, tolerance);
         return;
     }
 

@@ -116,6 +116,29 @@ TEST(Algo_FaceTest, ALaterPCurveThatStraysALittleBeyondTheToleranceIsResampled)
     EXPECT_LT(LargestGap(edge, other), Tolerance);
 }
 
+TEST(Algo_FaceTest, AnEdgeWhosePCurvesStayWithinTheToleranceIsMarkedSameParameterAndCoversTheirGap)
+{
+    // The later pcurve lies beside the edge's segment, this far off. The edge is made far tighter than the part.
+    constexpr double EdgeTolerance = Tolerance / 10;
+    const std::array<std::pair<double, bool>, 3> cases{{{0, true}, {0.5 * Tolerance, true}, {2 * Tolerance, false}}};
+    for (const auto& [offset, isSameParameter] : cases) {
+        SCOPED_TRACE(offset);
+        const BRep_Builder builder;
+        TopoDS_Edge edge;
+        builder.MakeEdge(edge);
+        builder.UpdateEdge(edge, EdgeTolerance);
+        Algo_Face::AddPCurve(edge, new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0, 0), gp::DX2d()), 0, 1),
+                             new Geom_Plane(gp_Ax3()), Tolerance);
+        const Handle(Geom2d_Curve) beside =
+            new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0, offset), gp::DX2d()), 0, 1);
+        Algo_Face::AddPCurve(edge, beside, new Geom_Plane(gp_Ax3()), Tolerance);
+        EXPECT_EQ(BRep_Tool::SameParameter(edge), isSameParameter);
+        if (isSameParameter) {
+            EXPECT_NEAR(BRep_Tool::Tolerance(edge), std::max(offset, EdgeTolerance), 1e-12);
+        }
+    }
+}
+
 //! Two quadratic pieces in the plane z = 0 that meet at a tangent but at unlike speeds: a line from the origin to
 //! (97, 0), then a hook by the corner (100, 0) that turns by 90 degrees to (100, 1), from \a turn of the parameter on.
 Handle(Geom2d_Curve) HookedSpline(double turn)
