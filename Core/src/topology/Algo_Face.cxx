@@ -165,6 +165,9 @@ public:
         }
         if (std::ranges::any_of(feet, [](const Foot& foot) { return foot.myGap > StrayingGap; }))
             return nullptr;
+        for (std::size_t index = 1; index < feet.size(); ++index)
+            if (TurnsBack(feet[index - 1], feet[index]))
+                return nullptr;
         return Join(feet);
     }
 
@@ -316,6 +319,23 @@ private:
         Refine(start, *split, feet);
         feet.push_back(*split);
         Refine(*split, end, feet);
+    }
+
+    //! Whether the cubic Hermite piece between two feet runs back along its chord somewhere, and so folds the pcurve.
+    //! Where the image stops short of the curve, the feet beyond its end gather there while their velocities still
+    //! follow the curve. A piece whose velocities along the chord are between none and three times the chord's own
+    //! runs steadily forward.
+    static bool TurnsBack(const Foot& start, const Foot& end)
+    {
+        constexpr double SteepestVelocity = 3;
+        const gp_Vec2d chord(start.myPoint, end.myPoint);
+        const double squaredChord = chord.SquareMagnitude();
+        if (squaredChord < Precision::SquarePConfusion())
+            return true;
+        const double length = end.myParameter - start.myParameter;
+        const double leaving = length * start.myLeaving.Dot(chord) / squaredChord;
+        const double arriving = length * end.myArriving.Dot(chord) / squaredChord;
+        return leaving < 0 || arriving < 0 || leaving > SteepestVelocity || arriving > SteepestVelocity;
     }
 
     //! Cubic Hermite pieces as one B-spline.

@@ -88,32 +88,68 @@ TEST(Algo_FaceTest, ALaterPCurveTakesTheEdgesRangeAndFollowsItsCurveInSpace)
     EXPECT_LT(LargestGap(edge, plane), Tolerance);
 }
 
-TEST(Algo_FaceTest, ALaterPCurveThatStraysALittleBeyondTheToleranceIsResampled)
+//! An edge of the given tolerance whose first pcurve is the unit segment along the x axis of the plane z = 0.
+TopoDS_Edge EdgeOnTheUnitSegment(double edgeTolerance)
 {
-    const Handle(Geom_Surface) plane = new Geom_Plane(gp_Ax3());
     const BRep_Builder builder;
     TopoDS_Edge edge;
     builder.MakeEdge(edge);
-    builder.UpdateEdge(edge, Tolerance);
-    Algo_Face::AddPCurve(edge, new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0, 0), gp::DX2d()), 0, 1), plane,
-                         Tolerance);
-    ASSERT_TRUE(Algo_Face::HasCurve(edge));
+    builder.UpdateEdge(edge, edgeTolerance);
+    Algo_Face::AddPCurve(edge, new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0, 0), gp::DX2d()), 0, 1),
+                         new Geom_Plane(gp_Ax3()), Tolerance);
+    return edge;
+}
 
-    // The same segment at the parameter t + 2 delta t (1 - t), which runs ahead of the edge's by up to delta / 2:
-    // five times the tolerance, yet within what a document's pcurves commonly stray.
-    constexpr double Delta = 10 * Tolerance;
+//! The quadratic over [0, 1] along the x axis from \a start through the pole at \a middle to 1.
+Handle(Geom2d_Curve) QuadraticAlongX(double start, double middle)
+{
     TColgp_Array1OfPnt2d poles(1, 3);
-    poles(1) = gp_Pnt2d(0, 0);
-    poles(2) = gp_Pnt2d(0.5 + Delta, 0);
+    poles(1) = gp_Pnt2d(start, 0);
+    poles(2) = gp_Pnt2d(middle, 0);
     poles(3) = gp_Pnt2d(1, 0);
     TColStd_Array1OfReal knots(1, 2);
     knots(1) = 0;
     knots(2) = 1;
     TColStd_Array1OfInteger multiplicities(1, 2);
     multiplicities.Init(3);
+    return new Geom2d_BSplineCurve(poles, knots, multiplicities, 2);
+}
+
+TEST(Algo_FaceTest, ALaterPCurveThatStraysALittleBeyondTheToleranceIsResampled)
+{
+    const TopoDS_Edge edge = EdgeOnTheUnitSegment(Tolerance);
+    ASSERT_TRUE(Algo_Face::HasCurve(edge));
+
+    // The same segment at the parameter t + 2 delta t (1 - t), which runs ahead of the edge's by up to delta / 2:
+    // five times the tolerance, yet within what a document's pcurves commonly stray.
+    constexpr double Delta = 10 * Tolerance;
     const Handle(Geom_Surface) other = new Geom_Plane(gp_Ax3());
-    Algo_Face::AddPCurve(edge, new Geom2d_BSplineCurve(poles, knots, multiplicities, 2), other, Tolerance);
+    Algo_Face::AddPCurve(edge, QuadraticAlongX(0, 0.5 + Delta), other, Tolerance);
     EXPECT_LT(LargestGap(edge, other), Tolerance);
+}
+
+TEST(Algo_FaceTest, ALaterPCurveThatStopsShortOfItsEdgeNeverRunsBack)
+{
+    // The later pcurve starts this far along the edge's segment, and its speed changes on the way.
+    for (const double shortfall : {2 * Tolerance, 10 * Tolerance}) {
+        SCOPED_TRACE(shortfall);
+        const TopoDS_Edge edge = EdgeOnTheUnitSegment(Tolerance);
+        const Handle(Geom_Surface) other = new Geom_Plane(gp_Ax3());
+        Algo_Face::AddPCurve(edge, QuadraticAlongX(shortfall, 0.3), other, Tolerance);
+
+        double first = 0;
+        double last = 0;
+        const Handle(Geom2d_Curve) fitted = BRep_Tool::CurveOnSurface(edge, other, TopLoc_Location(), first, last);
+        constexpr int Samples = 20000;
+        double farthest = fitted->Value(first).X();
+        double largestReturn = 0;
+        for (int index = 1; index <= Samples; ++index) {
+            const double x = fitted->Value(first + (last - first) * index / Samples).X();
+            largestReturn = std::max(largestReturn, farthest - x);
+            farthest = std::max(farthest, x);
+        }
+        EXPECT_LT(largestReturn, 1e-12);
+    }
 }
 
 TEST(Algo_FaceTest, AnEdgeWhosePCurvesStayWithinTheToleranceIsMarkedSameParameterAndCoversTheirGap)
@@ -123,12 +159,7 @@ TEST(Algo_FaceTest, AnEdgeWhosePCurvesStayWithinTheToleranceIsMarkedSameParamete
     const std::array<std::pair<double, bool>, 3> cases{{{0, true}, {0.5 * Tolerance, true}, {2 * Tolerance, false}}};
     for (const auto& [offset, isSameParameter] : cases) {
         SCOPED_TRACE(offset);
-        const BRep_Builder builder;
-        TopoDS_Edge edge;
-        builder.MakeEdge(edge);
-        builder.UpdateEdge(edge, EdgeTolerance);
-        Algo_Face::AddPCurve(edge, new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0, 0), gp::DX2d()), 0, 1),
-                             new Geom_Plane(gp_Ax3()), Tolerance);
+        const TopoDS_Edge edge = EdgeOnTheUnitSegment(EdgeTolerance);
         const Handle(Geom2d_Curve) beside =
             new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0, offset), gp::DX2d()), 0, 1);
         Algo_Face::AddPCurve(edge, beside, new Geom_Plane(gp_Ax3()), Tolerance);
