@@ -45,6 +45,10 @@ constexpr double MostExtentsOutside = 1;
 //! follow that curve, and is not resampled, mm.
 constexpr double StrayingGap = 0.01;
 
+//! A gap between an edge's curves at equal parameters that is at most this many times their gap at the nearest
+//! points is the one the document stores.
+constexpr double StoredGapShare = 1.05;
+
 template <typename Trimmed, typename Curve>
 Handle(Curve) Untrimmed(const Handle(Curve)& curve)
 {
@@ -169,6 +173,13 @@ public:
             if (TurnsBack(feet[index - 1], feet[index]))
                 return nullptr;
         return Join(feet);
+    }
+
+    //! The distance from the curve's point at \a parameter to the nearest point of the image.
+    double NearestGapAt(double parameter) const
+    {
+        const gp_Pnt target = myCurve.Value(parameter);
+        return myImage.Value(NearestOnImage(target, parameter)).Distance(target);
     }
 
 private:
@@ -422,9 +433,24 @@ double CertifiedGap(const Handle(Geom2d_Curve)& pcurve, const Handle(Geom_Surfac
     return largest;
 }
 
-//! The largest distance between the edge's curve in space and the images of its pcurves, at the certifying shares;
-//! nothing where the edge has no curve in space, is placed, or has a pcurve over another range.
-std::optional<double> LargestPCurveGap(const TopoDS_Edge& edge)
+//! The largest distance from \a curve to the nearest point of the image of \a pcurve on \a surface, at the certifying
+//! shares of [first, last]: what no new parameter of the pcurve narrows.
+double NearestGap(const Handle(Geom2d_Curve)& pcurve, const Handle(Geom_Surface)& surface, const Geom_Curve& curve,
+                  double first, double last)
+{
+    const PCurveResampler resampler(new Geom2d_TrimmedCurve(pcurve, first, last), surface, curve, 0.0);
+    double largest = 0;
+    for (const double share : CertifyingShares())
+        largest = std::max(largest, resampler.NearestGapAt(first + (last - first) * share));
+    return largest;
+}
+
+using GapMeasure = double (*)(const Handle(Geom2d_Curve)&, const Handle(Geom_Surface)&, const Geom_Curve&, double,
+                              double);
+
+//! The largest gap by \a measure between the edge's curve in space and the images of its pcurves; nothing where the
+//! edge has no curve in space, is placed, or has a pcurve over another range.
+std::optional<double> LargestPCurveGap(const TopoDS_Edge& edge, GapMeasure measure)
 {
     double first = 0;
     double last = 0;
@@ -441,23 +467,28 @@ std::optional<double> LargestPCurveGap(const TopoDS_Edge& edge)
             std::abs(onSurface->First() - first) > Precision::PConfusion() ||
             std::abs(onSurface->Last() - last) > Precision::PConfusion())
             return std::nullopt;
-        largest =
-            std::max(largest, CertifiedGap(representation->PCurve(), representation->Surface(), *curve, first, last));
+        largest = std::max(largest, measure(representation->PCurve(), representation->Surface(), *curve, first, last));
         if (representation->IsCurveOnClosedSurface())
-            largest = std::max(largest,
-                               CertifiedGap(representation->PCurve2(), representation->Surface(), *curve, first, last));
+            largest =
+                std::max(largest, measure(representation->PCurve2(), representation->Surface(), *curve, first, last));
     }
     return largest;
 }
 
-//! Marks \a edge same-parameter where its pcurves stay within \a tolerance of its curve in space, so that
-//! BRepLib::SameParameter passes it by, and widens its tolerance to the gap. A tolerance narrowed below what the edge
-//! was made with sends many more bodies to the repair.
+//! Marks \a edge same-parameter where its pcurves stay within \a tolerance of its curve in space, or where their gap
+//! is the document's own, about as wide at equal parameters as at the nearest points, so that BRepLib::SameParameter
+//! passes it by, and widens its tolerance to the gap. No new parameter narrows a stored gap, and the approximation of
+//! one widens it. A tolerance narrowed below what the edge was made with sends many more bodies to the repair.
 void CertifySameParameter(const TopoDS_Edge& edge, double tolerance)
 {
-    const std::optional<double> gap = LargestPCurveGap(edge);
-    if (!gap || *gap > tolerance)
+    const std::optional<double> gap = LargestPCurveGap(edge, CertifiedGap);
+    if (!gap)
         return;
+    if (*gap > tolerance) {
+        const std::optional<double> nearestGap = LargestPCurveGap(edge, NearestGap);
+        if (!nearestGap || *gap > StoredGapShare * *nearestGap)
+            return;
+    }
     Handle(BRep_TEdge)::DownCast(edge.TShape())->Tolerance(std::max(*gap, BRep_Tool::Tolerance(edge)));
     const BRep_Builder builder;
     builder.SameRange(edge, true);

@@ -100,13 +100,13 @@ TopoDS_Edge EdgeOnTheUnitSegment(double edgeTolerance)
     return edge;
 }
 
-//! The quadratic over [0, 1] along the x axis from \a start through the pole at \a middle to 1.
-Handle(Geom2d_Curve) QuadraticAlongX(double start, double middle)
+//! The quadratic over [0, 1] along the line y = \a height from x = \a start through the pole at \a middle to 1.
+Handle(Geom2d_Curve) QuadraticAlongX(double start, double middle, double height = 0)
 {
     TColgp_Array1OfPnt2d poles(1, 3);
-    poles(1) = gp_Pnt2d(start, 0);
-    poles(2) = gp_Pnt2d(middle, 0);
-    poles(3) = gp_Pnt2d(1, 0);
+    poles(1) = gp_Pnt2d(start, height);
+    poles(2) = gp_Pnt2d(middle, height);
+    poles(3) = gp_Pnt2d(1, height);
     TColStd_Array1OfReal knots(1, 2);
     knots(1) = 0;
     knots(2) = 1;
@@ -152,20 +152,29 @@ TEST(Algo_FaceTest, ALaterPCurveThatStopsShortOfItsEdgeNeverRunsBack)
     }
 }
 
-TEST(Algo_FaceTest, AnEdgeWhosePCurvesStayWithinTheToleranceIsMarkedSameParameterAndCoversTheirGap)
+TEST(Algo_FaceTest, AnEdgeWhosePCurvesStayWithinTheToleranceOrTheirStoredGapIsMarkedSameParameterAndCoversTheirGap)
 {
-    // The later pcurve lies beside the edge's segment, this far off. The edge is made far tighter than the part.
+    // The later pcurve lies beside the edge's segment, this far off, and runs at an even speed where its middle pole
+    // is at 0.5, ahead of the edge where it is beyond. The edge is made far tighter than the part.
+    struct Case
+    {
+        double myOffset;
+        double myMiddle;
+        bool myIsSameParameter;
+    };
     constexpr double EdgeTolerance = Tolerance / 10;
-    const std::array<std::pair<double, bool>, 3> cases{{{0, true}, {0.5 * Tolerance, true}, {2 * Tolerance, false}}};
-    for (const auto& [offset, isSameParameter] : cases) {
-        SCOPED_TRACE(offset);
+    const std::array<Case, 5> cases{{{0, 0.5, true},
+                                     {0.5 * Tolerance, 0.5, true},
+                                     {2 * Tolerance, 0.5, true},
+                                     {20 * Tolerance, 0.5, true},
+                                     {20 * Tolerance, 0.6, false}}};
+    for (const auto& [offset, middle, isSameParameter] : cases) {
+        SCOPED_TRACE(testing::Message() << offset << ", " << middle);
         const TopoDS_Edge edge = EdgeOnTheUnitSegment(EdgeTolerance);
-        const Handle(Geom2d_Curve) beside =
-            new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0, offset), gp::DX2d()), 0, 1);
-        Algo_Face::AddPCurve(edge, beside, new Geom_Plane(gp_Ax3()), Tolerance);
+        Algo_Face::AddPCurve(edge, QuadraticAlongX(0, middle, offset), new Geom_Plane(gp_Ax3()), Tolerance);
         EXPECT_EQ(BRep_Tool::SameParameter(edge), isSameParameter);
         if (isSameParameter) {
-            EXPECT_NEAR(BRep_Tool::Tolerance(edge), std::max(offset, EdgeTolerance), 1e-12);
+            EXPECT_NEAR(BRep_Tool::Tolerance(edge), std::max(offset, EdgeTolerance), 1e-9);
         }
     }
 }
