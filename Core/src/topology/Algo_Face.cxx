@@ -15,6 +15,7 @@
 #include <GeomAdaptor_Surface.hxx>
 #include <GeomLib.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
@@ -56,11 +57,30 @@ Handle(Curve) Untrimmed(const Handle(Curve)& curve)
     return trimmed ? trimmed->BasisCurve() : curve;
 }
 
-//! The curve whose point at t is that of \a curve at start + sense * t; null unless it is a line or a circle.
+//! The spline whose point at t is that of \a spline at start + t, or at start - t where \a isReversed.
+Handle(Geom_BSplineCurve) RestartedSpline(const Geom_BSplineCurve& spline, double start, bool isReversed)
+{
+    Handle(Geom_BSplineCurve) restarted = Handle(Geom_BSplineCurve)::DownCast(spline.Copy());
+    double shift = start;
+    if (isReversed) {
+        restarted->Reverse();
+        shift = restarted->FirstParameter() + restarted->LastParameter() - start;
+    }
+    TColStd_Array1OfReal knots = restarted->Knots();
+    for (double& knot : knots)
+        knot -= shift;
+    restarted->SetKnots(knots);
+    return restarted;
+}
+
+//! The curve whose point at t is that of \a curve at start + sense * t; null unless it is a line, a circle or a
+//! spline.
 Handle(Geom_Curve) Restarted(const Handle(Geom_Curve)& curve, double start, double sense)
 {
     if (const auto line = Handle(Geom_Line)::DownCast(curve))
         return new Geom_Line(line->Value(start), gp_Dir(sense * line->Position().Direction().XYZ()));
+    if (const auto spline = Handle(Geom_BSplineCurve)::DownCast(curve))
+        return RestartedSpline(*spline, start, sense < 0);
 
     const auto circle = Handle(Geom_Circle)::DownCast(curve);
     if (!circle || circle->Radius() < Precision::Confusion())
@@ -81,16 +101,24 @@ Handle(Geom_Curve) LiftIsoline(const gp_Lin2d& line, const Geom_Surface& surface
     return nullptr;
 }
 
-//! The image of any curve on a plane, and of an isoline that is a line or a circle; null for all else.
+//! The image of any curve on a plane, and of an isoline that is a line, a circle or a spline; null for all else.
 Handle(Geom_Curve) LiftExactly(const Handle(Geom2d_Curve)& pcurve, const Handle(Geom_Surface)& surface)
 {
     if (const auto plane = Handle(Geom_Plane)::DownCast(surface))
         return GeomLib::To3d(plane->Position().Ax2(), pcurve);
 
     const auto line = Handle(Geom2d_Line)::DownCast(pcurve);
-    const bool hasSimpleIsolines =
-        surface->IsKind(STANDARD_TYPE(Geom_ElementarySurface)) || surface->IsKind(STANDARD_TYPE(Geom_SweptSurface));
+    const bool hasSimpleIsolines = surface->IsKind(STANDARD_TYPE(Geom_ElementarySurface)) ||
+                                   surface->IsKind(STANDARD_TYPE(Geom_SweptSurface)) ||
+                                   surface->IsKind(STANDARD_TYPE(Geom_BSplineSurface));
     return line && hasSimpleIsolines ? LiftIsoline(line->Lin2d(), *surface) : nullptr;
+}
+
+//! Whether \a curve is defined over [first, last], which a spline cut from a surface may not be.
+bool Covers(const Geom_Curve& curve, double first, double last)
+{
+    return curve.IsPeriodic() || (curve.FirstParameter() <= first + Precision::PConfusion() &&
+                                  last <= curve.LastParameter() + Precision::PConfusion());
 }
 
 Handle(Geom_Curve) CurveOf(const TopoDS_Edge& edge, double& first, double& last)
@@ -544,7 +572,8 @@ void AddPCurve(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve, cons
     builder.SameParameter(edge, false);
     if (HasCurve(edge))
         return;
-    if (const Handle(Geom_Curve) image = LiftExactly(basis, surface)) {
+    const Handle(Geom_Curve) image = LiftExactly(basis, surface);
+    if (image && Covers(*image, first, last)) {
         builder.UpdateEdge(edge, image, 0.0);
         builder.Range(edge, first, last, true);
         builder.SameRange(edge, true);

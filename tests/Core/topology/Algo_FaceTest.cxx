@@ -7,12 +7,14 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 
 #include <array>
 
@@ -43,6 +45,15 @@ double LargestGap(const TopoDS_Edge& edge, const Handle(Geom_Surface)& surface)
     return largest;
 }
 
+//! The knots of a spline of one piece over [first, last].
+TColStd_Array1OfReal EndKnots(double first, double last)
+{
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = first;
+    knots(2) = last;
+    return knots;
+}
+
 //! The quarter of the unit circle in the plane z = 0 from (1, 0) to (0, 1) as a quadratic whose parameter runs from
 //! 0 to 5 at a speed that changes along the way.
 Handle(Geom2d_Curve) QuarterAtUnevenSpeed()
@@ -55,9 +66,7 @@ Handle(Geom2d_Curve) QuarterAtUnevenSpeed()
     weights(1) = 1;
     weights(2) = std::sqrt(0.5);
     weights(3) = 1;
-    TColStd_Array1OfReal knots(1, 2);
-    knots(1) = 0;
-    knots(2) = 5;
+    const TColStd_Array1OfReal knots = EndKnots(0, 5);
     TColStd_Array1OfInteger multiplicities(1, 2);
     multiplicities.Init(3);
     return new Geom2d_BSplineCurve(poles, weights, knots, multiplicities, 2);
@@ -107,9 +116,7 @@ Handle(Geom2d_Curve) QuadraticAlongX(double start, double middle, double height 
     poles(1) = gp_Pnt2d(start, height);
     poles(2) = gp_Pnt2d(middle, height);
     poles(3) = gp_Pnt2d(1, height);
-    TColStd_Array1OfReal knots(1, 2);
-    knots(1) = 0;
-    knots(2) = 1;
+    const TColStd_Array1OfReal knots = EndKnots(0, 1);
     TColStd_Array1OfInteger multiplicities(1, 2);
     multiplicities.Init(3);
     return new Geom2d_BSplineCurve(poles, knots, multiplicities, 2);
@@ -241,6 +248,50 @@ TEST(Algo_FaceTest, ALaterPCurveThatLiesElsewhereIsKeptAsItIs)
          {std::pair{first, gp_Pnt2d(2, 0)}, std::pair{(first + last) / 2, gp_Pnt2d(3.5, 0)},
           std::pair{last, gp_Pnt2d(5, 0)}})
         EXPECT_LT(stored->Value(parameter).Distance(point), 1e-9);
+}
+
+//! A curved biquadratic patch over u in [1, 3] and v in [2, 5].
+Handle(Geom_Surface) CurvedPatch()
+{
+    TColgp_Array2OfPnt poles(1, 3, 1, 3);
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 1; column <= 3; ++column)
+            poles(row, column) = gp_Pnt(row, column, (row - 2) * (column - 2) + 0.3 * row * column);
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities.Init(3);
+    return new Geom_BSplineSurface(poles, EndKnots(1, 3), EndKnots(2, 5), multiplicities, multiplicities, 2, 2);
+}
+
+TEST(Algo_FaceTest, AnIsolineOfASplineSurfaceLiftsExactlyWhereTheSurfaceCoversIt)
+{
+    // A pcurve from a point along a direction, and the range over which it runs.
+    struct Case
+    {
+        gp_Pnt2d myOrigin;
+        gp_Dir2d myDirection;
+        double myFirst;
+        double myLast;
+        bool myIsLifted;
+    };
+    const std::array<Case, 4> cases{{{gp_Pnt2d(1.5, 2), gp_Dir2d(0, 1), 0.5, 2.5, true},
+                                     {gp_Pnt2d(2, 2.5), gp_Dir2d(-1, 0), -0.5, 0.8, true},
+                                     {gp_Pnt2d(2, 5), gp_Dir2d(0, -1), 0, 3, true},
+                                     {gp_Pnt2d(1.5, 2), gp_Dir2d(0, 1), 0.5, 3.5, false}}};
+    const Handle(Geom_Surface) patch = CurvedPatch();
+    for (const auto& [origin, direction, first, last, isLifted] : cases) {
+        SCOPED_TRACE(testing::Message() << origin.X() << ", " << origin.Y() << " to " << last);
+        const BRep_Builder builder;
+        TopoDS_Edge edge;
+        builder.MakeEdge(edge);
+        builder.UpdateEdge(edge, Tolerance);
+        Algo_Face::AddPCurve(edge, new Geom2d_TrimmedCurve(new Geom2d_Line(origin, direction), first, last), patch,
+                             Tolerance);
+        ASSERT_EQ(Algo_Face::HasCurve(edge), isLifted);
+        if (isLifted) {
+            EXPECT_TRUE(BRep_Tool::SameParameter(edge));
+            EXPECT_LT(LargestGap(edge, patch), 1e-12);
+        }
+    }
 }
 
 TEST(Algo_FaceTest, APCurveIsNearItsSurfaceUnlessItIsEndlessOrFarOutside)
