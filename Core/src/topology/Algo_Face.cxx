@@ -3,6 +3,7 @@
 #include <Adaptor3d_CurveOnSurface.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_CurveRepresentation.hxx>
+#include <BRep_GCurve.hxx>
 #include <BRep_TEdge.hxx>
 #include <BRep_Tool.hxx>
 #include <BndLib_Add2dCurve.hxx>
@@ -14,6 +15,7 @@
 #include <GeomAdaptor_Surface.hxx>
 #include <GeomLib.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
@@ -40,8 +42,13 @@ constexpr double IsolineSlope = 1e-10;
 constexpr double MostPeriodsOutside = 100;
 constexpr double MostExtentsOutside = 1;
 
-//! A pcurve whose image lies farther than this from the edge's curve in space at equal parameters is resampled, mm.
+//! A pcurve whose image lies farther than this from the edge's curve in space, even at its nearest points, does not
+//! follow that curve, and is not resampled, mm.
 constexpr double StrayingGap = 0.01;
+
+//! A gap between an edge's curves at equal parameters that is at most this many times their gap at the nearest
+//! points is the one the document stores.
+constexpr double StoredGapShare = 1.05;
 
 template <typename Trimmed, typename Curve>
 Handle(Curve) Untrimmed(const Handle(Curve)& curve)
@@ -50,11 +57,30 @@ Handle(Curve) Untrimmed(const Handle(Curve)& curve)
     return trimmed ? trimmed->BasisCurve() : curve;
 }
 
-//! The curve whose point at t is that of \a curve at start + sense * t; null unless it is a line or a circle.
+//! The spline whose point at t is that of \a spline at start + t, or at start - t where \a isReversed.
+Handle(Geom_BSplineCurve) RestartedSpline(const Geom_BSplineCurve& spline, double start, bool isReversed)
+{
+    Handle(Geom_BSplineCurve) restarted = Handle(Geom_BSplineCurve)::DownCast(spline.Copy());
+    double shift = start;
+    if (isReversed) {
+        restarted->Reverse();
+        shift = restarted->FirstParameter() + restarted->LastParameter() - start;
+    }
+    TColStd_Array1OfReal knots = restarted->Knots();
+    for (double& knot : knots)
+        knot -= shift;
+    restarted->SetKnots(knots);
+    return restarted;
+}
+
+//! The curve whose point at t is that of \a curve at start + sense * t; null unless it is a line, a circle or a
+//! spline.
 Handle(Geom_Curve) Restarted(const Handle(Geom_Curve)& curve, double start, double sense)
 {
     if (const auto line = Handle(Geom_Line)::DownCast(curve))
         return new Geom_Line(line->Value(start), gp_Dir(sense * line->Position().Direction().XYZ()));
+    if (const auto spline = Handle(Geom_BSplineCurve)::DownCast(curve))
+        return RestartedSpline(*spline, start, sense < 0);
 
     const auto circle = Handle(Geom_Circle)::DownCast(curve);
     if (!circle || circle->Radius() < Precision::Confusion())
@@ -75,16 +101,24 @@ Handle(Geom_Curve) LiftIsoline(const gp_Lin2d& line, const Geom_Surface& surface
     return nullptr;
 }
 
-//! The image of any curve on a plane, and of an isoline that is a line or a circle; null for all else.
+//! The image of any curve on a plane, and of an isoline that is a line, a circle or a spline; null for all else.
 Handle(Geom_Curve) LiftExactly(const Handle(Geom2d_Curve)& pcurve, const Handle(Geom_Surface)& surface)
 {
     if (const auto plane = Handle(Geom_Plane)::DownCast(surface))
         return GeomLib::To3d(plane->Position().Ax2(), pcurve);
 
     const auto line = Handle(Geom2d_Line)::DownCast(pcurve);
-    const bool hasSimpleIsolines =
-        surface->IsKind(STANDARD_TYPE(Geom_ElementarySurface)) || surface->IsKind(STANDARD_TYPE(Geom_SweptSurface));
+    const bool hasSimpleIsolines = surface->IsKind(STANDARD_TYPE(Geom_ElementarySurface)) ||
+                                   surface->IsKind(STANDARD_TYPE(Geom_SweptSurface)) ||
+                                   surface->IsKind(STANDARD_TYPE(Geom_BSplineSurface));
     return line && hasSimpleIsolines ? LiftIsoline(line->Lin2d(), *surface) : nullptr;
+}
+
+//! Whether \a curve is defined over [first, last], which a spline cut from a surface may not be.
+bool Covers(const Geom_Curve& curve, double first, double last)
+{
+    return curve.IsPeriodic() || (curve.FirstParameter() <= first + Precision::PConfusion() &&
+                                  last <= curve.LastParameter() + Precision::PConfusion());
 }
 
 Handle(Geom_Curve) CurveOf(const TopoDS_Edge& edge, double& first, double& last)
@@ -163,7 +197,17 @@ public:
         }
         if (std::ranges::any_of(feet, [](const Foot& foot) { return foot.myGap > StrayingGap; }))
             return nullptr;
+        for (std::size_t index = 1; index < feet.size(); ++index)
+            if (TurnsBack(feet[index - 1], feet[index]))
+                return nullptr;
         return Join(feet);
+    }
+
+    //! The distance from the curve's point at \a parameter to the nearest point of the image.
+    double NearestGapAt(double parameter) const
+    {
+        const gp_Pnt target = myCurve.Value(parameter);
+        return myImage.Value(NearestOnImage(target, parameter)).Distance(target);
     }
 
 private:
@@ -316,6 +360,23 @@ private:
         Refine(*split, end, feet);
     }
 
+    //! Whether the cubic Hermite piece between two feet runs back along its chord somewhere, and so folds the pcurve.
+    //! Where the image stops short of the curve, the feet beyond its end gather there while their velocities still
+    //! follow the curve. A piece whose velocities along the chord are between none and three times the chord's own
+    //! runs steadily forward.
+    static bool TurnsBack(const Foot& start, const Foot& end)
+    {
+        constexpr double SteepestVelocity = 3;
+        const gp_Vec2d chord(start.myPoint, end.myPoint);
+        const double squaredChord = chord.SquareMagnitude();
+        if (squaredChord < Precision::SquarePConfusion())
+            return true;
+        const double length = end.myParameter - start.myParameter;
+        const double leaving = length * start.myLeaving.Dot(chord) / squaredChord;
+        const double arriving = length * end.myArriving.Dot(chord) / squaredChord;
+        return leaving < 0 || arriving < 0 || leaving > SteepestVelocity || arriving > SteepestVelocity;
+    }
+
     //! Cubic Hermite pieces as one B-spline.
     static Handle(Geom2d_BSplineCurve) Join(const std::vector<Foot>& feet)
     {
@@ -344,7 +405,7 @@ private:
     double myLast;
 };
 
-//! A later pcurve at the range of the first, resampled if it strays from the curve in space.
+//! A later pcurve at the range of the first, resampled if it strays farther than \a tolerance from the curve in space.
 Handle(Geom2d_Curve) FitToEdge(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve,
                                const Handle(Geom_Surface)& surface, double tolerance)
 {
@@ -366,10 +427,100 @@ Handle(Geom2d_Curve) FitToEdge(const TopoDS_Edge& edge, const Handle(Geom2d_Curv
     if (!curve)
         return ranged;
     const Adaptor3d_CurveOnSurface image(new Geom2dAdaptor_Curve(ranged), new GeomAdaptor_Surface(surface));
-    if (LargestGap(image, *curve, first, last) <= StrayingGap)
+    if (LargestGap(image, *curve, first, last) <= tolerance)
         return ranged;
     const Handle(Geom2d_Curve) resampled = PCurveResampler(ranged, surface, *curve, tolerance).Resample();
     return resampled ? resampled : ranged;
+}
+
+//! Where an edge is sampled before it is marked same-parameter, as shares of its range: the 23 equal steps' ends at
+//! which BRepCheck_Analyzer measures it, and the middles of 32 equal steps, none of which is among those.
+constexpr std::array<double, 55> CertifyingShares()
+{
+    constexpr int AnalyzerSteps = 22;
+    constexpr int MiddleSteps = 32;
+    std::array<double, 55> shares{};
+    for (int index = 0; index <= AnalyzerSteps; ++index)
+        shares[index] = static_cast<double>(index) / AnalyzerSteps;
+    for (int index = 0; index < MiddleSteps; ++index)
+        shares[AnalyzerSteps + 1 + index] = (index + 0.5) / MiddleSteps;
+    return shares;
+}
+
+//! The largest distance between the image of \a pcurve on \a surface and \a curve at equal parameters, at the
+//! certifying shares of [first, last].
+double CertifiedGap(const Handle(Geom2d_Curve)& pcurve, const Handle(Geom_Surface)& surface, const Geom_Curve& curve,
+                    double first, double last)
+{
+    const Adaptor3d_CurveOnSurface image(new Geom2dAdaptor_Curve(pcurve), new GeomAdaptor_Surface(surface));
+    double largest = 0;
+    for (const double share : CertifyingShares()) {
+        const double parameter = first + (last - first) * share;
+        largest = std::max(largest, image.Value(parameter).Distance(curve.Value(parameter)));
+    }
+    return largest;
+}
+
+//! The largest distance from \a curve to the nearest point of the image of \a pcurve on \a surface, at the certifying
+//! shares of [first, last]: what no new parameter of the pcurve narrows.
+double NearestGap(const Handle(Geom2d_Curve)& pcurve, const Handle(Geom_Surface)& surface, const Geom_Curve& curve,
+                  double first, double last)
+{
+    const PCurveResampler resampler(new Geom2d_TrimmedCurve(pcurve, first, last), surface, curve, 0.0);
+    double largest = 0;
+    for (const double share : CertifyingShares())
+        largest = std::max(largest, resampler.NearestGapAt(first + (last - first) * share));
+    return largest;
+}
+
+using GapMeasure = double (*)(const Handle(Geom2d_Curve)&, const Handle(Geom_Surface)&, const Geom_Curve&, double,
+                              double);
+
+//! The largest gap by \a measure between the edge's curve in space and the images of its pcurves; nothing where the
+//! edge has no curve in space, is placed, or has a pcurve over another range.
+std::optional<double> LargestPCurveGap(const TopoDS_Edge& edge, GapMeasure measure)
+{
+    double first = 0;
+    double last = 0;
+    const Handle(Geom_Curve) curve = CurveOf(edge, first, last);
+    if (!curve || !edge.Location().IsIdentity())
+        return std::nullopt;
+    double largest = 0;
+    for (const Handle(BRep_CurveRepresentation)& representation :
+         Handle(BRep_TEdge)::DownCast(edge.TShape())->Curves()) {
+        const auto onSurface = Handle(BRep_GCurve)::DownCast(representation);
+        if (!representation->IsCurveOnSurface())
+            continue;
+        if (!representation->Location().IsIdentity() ||
+            std::abs(onSurface->First() - first) > Precision::PConfusion() ||
+            std::abs(onSurface->Last() - last) > Precision::PConfusion())
+            return std::nullopt;
+        largest = std::max(largest, measure(representation->PCurve(), representation->Surface(), *curve, first, last));
+        if (representation->IsCurveOnClosedSurface())
+            largest =
+                std::max(largest, measure(representation->PCurve2(), representation->Surface(), *curve, first, last));
+    }
+    return largest;
+}
+
+//! Marks \a edge same-parameter where its pcurves stay within \a tolerance of its curve in space, or where their gap
+//! is the document's own, about as wide at equal parameters as at the nearest points, so that BRepLib::SameParameter
+//! passes it by, and widens its tolerance to the gap. No new parameter narrows a stored gap, and the approximation of
+//! one widens it. A tolerance narrowed below what the edge was made with sends many more bodies to the repair.
+void CertifySameParameter(const TopoDS_Edge& edge, double tolerance)
+{
+    const std::optional<double> gap = LargestPCurveGap(edge, CertifiedGap);
+    if (!gap)
+        return;
+    if (*gap > tolerance) {
+        const std::optional<double> nearestGap = LargestPCurveGap(edge, NearestGap);
+        if (!nearestGap || *gap > StoredGapShare * *nearestGap)
+            return;
+    }
+    Handle(BRep_TEdge)::DownCast(edge.TShape())->Tolerance(std::max(*gap, BRep_Tool::Tolerance(edge)));
+    const BRep_Builder builder;
+    builder.SameRange(edge, true);
+    builder.SameParameter(edge, true);
 }
 
 struct Interval
@@ -408,6 +559,7 @@ void AddPCurve(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve, cons
         builder.UpdateEdge(edge, Untrimmed<Geom2d_TrimmedCurve>(fitted), surface, {}, 0.0);
         builder.Range(edge, surface, {}, fitted->FirstParameter(), fitted->LastParameter());
         builder.SameParameter(edge, false);
+        CertifySameParameter(edge, tolerance);
         return;
     }
 
@@ -420,7 +572,8 @@ void AddPCurve(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve, cons
     builder.SameParameter(edge, false);
     if (HasCurve(edge))
         return;
-    if (const Handle(Geom_Curve) image = LiftExactly(basis, surface)) {
+    const Handle(Geom_Curve) image = LiftExactly(basis, surface);
+    if (image && Covers(*image, first, last)) {
         builder.UpdateEdge(edge, image, 0.0);
         builder.Range(edge, first, last, true);
         builder.SameRange(edge, true);

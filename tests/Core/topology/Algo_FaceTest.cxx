@@ -7,12 +7,14 @@
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 
 #include <array>
 
@@ -43,6 +45,15 @@ double LargestGap(const TopoDS_Edge& edge, const Handle(Geom_Surface)& surface)
     return largest;
 }
 
+//! The knots of a spline of one piece over [first, last].
+TColStd_Array1OfReal EndKnots(double first, double last)
+{
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = first;
+    knots(2) = last;
+    return knots;
+}
+
 //! The quarter of the unit circle in the plane z = 0 from (1, 0) to (0, 1) as a quadratic whose parameter runs from
 //! 0 to 5 at a speed that changes along the way.
 Handle(Geom2d_Curve) QuarterAtUnevenSpeed()
@@ -55,9 +66,7 @@ Handle(Geom2d_Curve) QuarterAtUnevenSpeed()
     weights(1) = 1;
     weights(2) = std::sqrt(0.5);
     weights(3) = 1;
-    TColStd_Array1OfReal knots(1, 2);
-    knots(1) = 0;
-    knots(2) = 5;
+    const TColStd_Array1OfReal knots = EndKnots(0, 5);
     TColStd_Array1OfInteger multiplicities(1, 2);
     multiplicities.Init(3);
     return new Geom2d_BSplineCurve(poles, weights, knots, multiplicities, 2);
@@ -86,6 +95,95 @@ TEST(Algo_FaceTest, ALaterPCurveTakesTheEdgesRangeAndFollowsItsCurveInSpace)
     const Handle(Geom_Surface) plane = new Geom_Plane(gp_Ax3());
     Algo_Face::AddPCurve(edge, QuarterAtUnevenSpeed(), plane, Tolerance);
     EXPECT_LT(LargestGap(edge, plane), Tolerance);
+}
+
+//! An edge of the given tolerance whose first pcurve is the unit segment along the x axis of the plane z = 0.
+TopoDS_Edge EdgeOnTheUnitSegment(double edgeTolerance)
+{
+    const BRep_Builder builder;
+    TopoDS_Edge edge;
+    builder.MakeEdge(edge);
+    builder.UpdateEdge(edge, edgeTolerance);
+    Algo_Face::AddPCurve(edge, new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0, 0), gp::DX2d()), 0, 1),
+                         new Geom_Plane(gp_Ax3()), Tolerance);
+    return edge;
+}
+
+//! The quadratic over [0, 1] along the line y = \a height from x = \a start through the pole at \a middle to 1.
+Handle(Geom2d_Curve) QuadraticAlongX(double start, double middle, double height = 0)
+{
+    TColgp_Array1OfPnt2d poles(1, 3);
+    poles(1) = gp_Pnt2d(start, height);
+    poles(2) = gp_Pnt2d(middle, height);
+    poles(3) = gp_Pnt2d(1, height);
+    const TColStd_Array1OfReal knots = EndKnots(0, 1);
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities.Init(3);
+    return new Geom2d_BSplineCurve(poles, knots, multiplicities, 2);
+}
+
+TEST(Algo_FaceTest, ALaterPCurveThatStraysALittleBeyondTheToleranceIsResampled)
+{
+    const TopoDS_Edge edge = EdgeOnTheUnitSegment(Tolerance);
+    ASSERT_TRUE(Algo_Face::HasCurve(edge));
+
+    // The same segment at the parameter t + 2 delta t (1 - t), which runs ahead of the edge's by up to delta / 2:
+    // five times the tolerance, yet within what a document's pcurves commonly stray.
+    constexpr double Delta = 10 * Tolerance;
+    const Handle(Geom_Surface) other = new Geom_Plane(gp_Ax3());
+    Algo_Face::AddPCurve(edge, QuadraticAlongX(0, 0.5 + Delta), other, Tolerance);
+    EXPECT_LT(LargestGap(edge, other), Tolerance);
+}
+
+TEST(Algo_FaceTest, ALaterPCurveThatStopsShortOfItsEdgeNeverRunsBack)
+{
+    // The later pcurve starts this far along the edge's segment, and its speed changes on the way.
+    for (const double shortfall : {2 * Tolerance, 10 * Tolerance}) {
+        SCOPED_TRACE(shortfall);
+        const TopoDS_Edge edge = EdgeOnTheUnitSegment(Tolerance);
+        const Handle(Geom_Surface) other = new Geom_Plane(gp_Ax3());
+        Algo_Face::AddPCurve(edge, QuadraticAlongX(shortfall, 0.3), other, Tolerance);
+
+        double first = 0;
+        double last = 0;
+        const Handle(Geom2d_Curve) fitted = BRep_Tool::CurveOnSurface(edge, other, TopLoc_Location(), first, last);
+        constexpr int Samples = 20000;
+        double farthest = fitted->Value(first).X();
+        double largestReturn = 0;
+        for (int index = 1; index <= Samples; ++index) {
+            const double x = fitted->Value(first + (last - first) * index / Samples).X();
+            largestReturn = std::max(largestReturn, farthest - x);
+            farthest = std::max(farthest, x);
+        }
+        EXPECT_LT(largestReturn, 1e-12);
+    }
+}
+
+TEST(Algo_FaceTest, AnEdgeWhosePCurvesStayWithinTheToleranceOrTheirStoredGapIsMarkedSameParameterAndCoversTheirGap)
+{
+    // The later pcurve lies beside the edge's segment, this far off, and runs at an even speed where its middle pole
+    // is at 0.5, ahead of the edge where it is beyond. The edge is made far tighter than the part.
+    struct Case
+    {
+        double myOffset;
+        double myMiddle;
+        bool myIsSameParameter;
+    };
+    constexpr double EdgeTolerance = Tolerance / 10;
+    const std::array<Case, 5> cases{{{0, 0.5, true},
+                                     {0.5 * Tolerance, 0.5, true},
+                                     {2 * Tolerance, 0.5, true},
+                                     {20 * Tolerance, 0.5, true},
+                                     {20 * Tolerance, 0.6, false}}};
+    for (const auto& [offset, middle, isSameParameter] : cases) {
+        SCOPED_TRACE(testing::Message() << offset << ", " << middle);
+        const TopoDS_Edge edge = EdgeOnTheUnitSegment(EdgeTolerance);
+        Algo_Face::AddPCurve(edge, QuadraticAlongX(0, middle, offset), new Geom_Plane(gp_Ax3()), Tolerance);
+        EXPECT_EQ(BRep_Tool::SameParameter(edge), isSameParameter);
+        if (isSameParameter) {
+            EXPECT_NEAR(BRep_Tool::Tolerance(edge), std::max(offset, EdgeTolerance), 1e-9);
+        }
+    }
 }
 
 //! Two quadratic pieces in the plane z = 0 that meet at a tangent but at unlike speeds: a line from the origin to
@@ -150,6 +248,50 @@ TEST(Algo_FaceTest, ALaterPCurveThatLiesElsewhereIsKeptAsItIs)
          {std::pair{first, gp_Pnt2d(2, 0)}, std::pair{(first + last) / 2, gp_Pnt2d(3.5, 0)},
           std::pair{last, gp_Pnt2d(5, 0)}})
         EXPECT_LT(stored->Value(parameter).Distance(point), 1e-9);
+}
+
+//! A curved biquadratic patch over u in [1, 3] and v in [2, 5].
+Handle(Geom_Surface) CurvedPatch()
+{
+    TColgp_Array2OfPnt poles(1, 3, 1, 3);
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 1; column <= 3; ++column)
+            poles(row, column) = gp_Pnt(row, column, (row - 2) * (column - 2) + 0.3 * row * column);
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities.Init(3);
+    return new Geom_BSplineSurface(poles, EndKnots(1, 3), EndKnots(2, 5), multiplicities, multiplicities, 2, 2);
+}
+
+TEST(Algo_FaceTest, AnIsolineOfASplineSurfaceLiftsExactlyWhereTheSurfaceCoversIt)
+{
+    // A pcurve from a point along a direction, and the range over which it runs.
+    struct Case
+    {
+        gp_Pnt2d myOrigin;
+        gp_Dir2d myDirection;
+        double myFirst;
+        double myLast;
+        bool myIsLifted;
+    };
+    const std::array<Case, 4> cases{{{gp_Pnt2d(1.5, 2), gp_Dir2d(0, 1), 0.5, 2.5, true},
+                                     {gp_Pnt2d(2, 2.5), gp_Dir2d(-1, 0), -0.5, 0.8, true},
+                                     {gp_Pnt2d(2, 5), gp_Dir2d(0, -1), 0, 3, true},
+                                     {gp_Pnt2d(1.5, 2), gp_Dir2d(0, 1), 0.5, 3.5, false}}};
+    const Handle(Geom_Surface) patch = CurvedPatch();
+    for (const auto& [origin, direction, first, last, isLifted] : cases) {
+        SCOPED_TRACE(testing::Message() << origin.X() << ", " << origin.Y() << " to " << last);
+        const BRep_Builder builder;
+        TopoDS_Edge edge;
+        builder.MakeEdge(edge);
+        builder.UpdateEdge(edge, Tolerance);
+        Algo_Face::AddPCurve(edge, new Geom2d_TrimmedCurve(new Geom2d_Line(origin, direction), first, last), patch,
+                             Tolerance);
+        ASSERT_EQ(Algo_Face::HasCurve(edge), isLifted);
+        if (isLifted) {
+            EXPECT_TRUE(BRep_Tool::SameParameter(edge));
+            EXPECT_LT(LargestGap(edge, patch), 1e-12);
+        }
+    }
 }
 
 TEST(Algo_FaceTest, APCurveIsNearItsSurfaceUnlessItIsEndlessOrFarOutside)

@@ -18,8 +18,8 @@ TOVAN_CORE_API bool HasCurve(const TopoDS_Edge& edge);
 
 //! Stores the bounded \a pcurve, which runs from the edge's start to its end, as the edge's curve on \a surface.
 //! The first pcurve of an edge fixes its range and, where its image in space is known exactly, gives it its curve in
-//! space. A later one is brought to that range, and if it then strays from the curve in space at equal parameters, it
-//! is sampled anew at the points nearest that curve, within \a tolerance plus the true gap.
+//! space. A later one is brought to that range, and if it then strays farther than \a tolerance from the curve in space
+//! at equal parameters, it is sampled anew at the points nearest that curve, within \a tolerance plus the true gap.
 TOVAN_CORE_API void AddPCurve(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve,
                               const Handle(Geom_Surface)& surface, double tolerance);
 
