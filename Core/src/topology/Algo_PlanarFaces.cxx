@@ -74,15 +74,13 @@ bool ProjectEdges(const TopoDS_Face& face, const Geom_Plane& plane)
 
 } // namespace
 
-bool ProjectEdgesOnRejectedPlanes(const TopoDS_Shape& shape, const BRepCheck_Analyzer& analyzer, double tolerance)
+bool ProjectEdgesOnRejectedPlanes(const TopoDS_Shape& shape, const std::vector<TopoDS_Face>& rejectedFaces,
+                                  double tolerance)
 {
-    TopTools_IndexedMapOfShape faces;
-    TopExp::MapShapes(shape, TopAbs_FACE, faces);
     bool isChanged = false;
-    for (int index = 1; index <= faces.Extent(); ++index) {
-        const TopoDS_Face& face = TopoDS::Face(faces(index));
+    for (const TopoDS_Face& face : rejectedFaces) {
         const Handle(Geom_Plane) plane = PlaneOf(face);
-        if (plane && !analyzer.IsValid(face) && ProjectEdges(face, *plane))
+        if (plane && ProjectEdges(face, *plane))
             isChanged = true;
     }
     if (isChanged) {

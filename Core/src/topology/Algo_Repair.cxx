@@ -1,6 +1,7 @@
 #include "topology/Algo_Repair.hxx"
 
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeFix_Root.hxx>
 #include <ShapeFix_Shape.hxx>
@@ -27,26 +28,13 @@ void SetTolerances(ShapeFix_Root& fix, double tolerance)
     fix.SetMaxTolerance(GreatestTolerance);
 }
 
-std::vector<TopoDS_Face> RejectedFaces(const TopoDS_Shape& shape, const BRepCheck_Analyzer& analyzer)
-{
-    TopTools_IndexedMapOfShape faces;
-    TopExp::MapShapes(shape, TopAbs_FACE, faces);
-    std::vector<TopoDS_Face> rejected;
-    for (int index = 1; index <= faces.Extent(); ++index) {
-        if (!analyzer.IsValid(faces(index)))
-            rejected.push_back(TopoDS::Face(faces(index)));
-    }
-    return rejected;
-}
-
-//! The shape with each face that \a analyzer rejects repaired alone, when that makes it valid. The faces are
+//! The shape with each face of \a rejected repaired alone, when that makes it valid. The faces are
 //! repaired on a copy, for their repair changes edges in place, and the whole repair must start from the shape as
 //! it came when this is not enough. The history leads from each shape to its copy, and from there to what replaced
 //! the copy.
-std::optional<TopoDS_Shape> WithRepairedFaces(const TopoDS_Shape& shape, const BRepCheck_Analyzer& analyzer,
+std::optional<TopoDS_Shape> WithRepairedFaces(const TopoDS_Shape& shape, const std::vector<TopoDS_Face>& rejected,
                                               double tolerance, Handle(ShapeBuild_ReShape)* history)
 {
-    const std::vector<TopoDS_Face> rejected = RejectedFaces(shape, analyzer);
     // Where the analyzer passes every face but rejects a shell or a solid, the whole repair mends it.
     if (rejected.empty())
         return std::nullopt;
@@ -79,11 +67,27 @@ std::optional<TopoDS_Shape> WithRepairedFaces(const TopoDS_Shape& shape, const B
 
 } // namespace
 
-TopoDS_Shape Repaired(const TopoDS_Shape& shape, const BRepCheck_Analyzer& analyzer, double tolerance,
+Analysis Analyse(const TopoDS_Shape& shape)
+{
+    const BRepCheck_Analyzer analyzer(shape);
+    Analysis analysis;
+    analysis.myIsValid = analyzer.IsValid();
+    if (analysis.myIsValid)
+        return analysis;
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(shape, TopAbs_FACE, faces);
+    for (int index = 1; index <= faces.Extent(); ++index) {
+        if (!analyzer.IsValid(faces(index)))
+            analysis.myRejectedFaces.push_back(TopoDS::Face(faces(index)));
+    }
+    return analysis;
+}
+
+TopoDS_Shape Repaired(const TopoDS_Shape& shape, const std::vector<TopoDS_Face>& rejectedFaces, double tolerance,
                       Handle(ShapeBuild_ReShape)* history)
 {
     try {
-        if (std::optional<TopoDS_Shape> repaired = WithRepairedFaces(shape, analyzer, tolerance, history))
+        if (std::optional<TopoDS_Shape> repaired = WithRepairedFaces(shape, rejectedFaces, tolerance, history))
             return *std::move(repaired);
     } catch (const Standard_Failure&) {
         // The faces were repaired on a copy; the whole repair starts from the shape as it came.

@@ -8,7 +8,6 @@
 #include <tovan/topology/Algo_Shape.hxx>
 
 #include <BRepAdaptor_Surface.hxx>
-#include <BRepCheck_Analyzer.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
@@ -281,15 +280,15 @@ TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBui
     const TopoDS_Shape outward = WithOutwardSolids(shape);
     if (!MayBeInvalid(outward, certified))
         return outward;
-    const BRepCheck_Analyzer analyzer(outward);
-    if (analyzer.IsValid())
+    Analysis analysis = Analyse(outward);
+    if (analysis.myIsValid)
         return outward;
-    if (!ProjectEdgesOnRejectedPlanes(outward, analyzer, tolerance))
-        return Repaired(outward, analyzer, tolerance, history);
-    const BRepCheck_Analyzer projected(outward);
-    if (projected.IsValid())
-        return outward;
-    return Repaired(outward, projected, tolerance, history);
+    if (ProjectEdgesOnRejectedPlanes(outward, analysis.myRejectedFaces, tolerance)) {
+        analysis = Analyse(outward);
+        if (analysis.myIsValid)
+            return outward;
+    }
+    return Repaired(outward, analysis.myRejectedFaces, tolerance, history);
 }
 
 } // namespace
