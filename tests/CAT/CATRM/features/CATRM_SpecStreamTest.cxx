@@ -755,6 +755,37 @@ TEST(SpecContents, ReadsTheItemsOfNamedLinkLists)
     }
 }
 
+// Links find their targets by identifier, whether the identifiers follow closely or lie far apart; of two objects with
+// the same identifier, the first.
+TEST(SpecContents, FindsTheTargetsOfLinksByIdentifier)
+{
+    const auto identifierLists = std::to_array<std::vector<std::uint32_t>>({
+        {3, 1, 2},
+        {1, 1000000, 7},
+        {5, 5, 0},
+        {0xFFFFFFFF, 2, 1},
+    });
+    for (const auto& identifiers : identifierLists) {
+        SCOPED_TRACE(testing::PrintToString(identifiers));
+        FeatureStreamWriter writer;
+        std::vector<FeatureObject*> targets;
+        for (const std::uint32_t identifier : identifiers)
+            targets.push_back(&writer.AddFeature("Target").Identifier(identifier));
+        FeatureObject& source = writer.AddFeature("Source");
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            source.Link("To" + std::to_string(i), *targets[i]);
+        source.Link("ToNone", FeatureLink{6});
+
+        const CATSchema_SpecObjects objects = Read(writer.Data());
+        ASSERT_EQ(objects.size(), identifiers.size() + 1);
+        for (std::size_t i = 0; i < identifiers.size(); ++i) {
+            const std::size_t first = std::ranges::find(identifiers, identifiers[i]) - identifiers.begin();
+            EXPECT_EQ(CATRM_FindLinkedObject(*objects.back(), "To" + std::to_string(i)), objects[first].get()) << i;
+        }
+        EXPECT_EQ(CATRM_FindLinkedObject(*objects.back(), "ToNone"), nullptr);
+    }
+}
+
 TEST(SpecStream, PassesOverAFramedEntryWhoseHeaderIsMalformed)
 {
     for (const bool isFramed : {true, false}) {
