@@ -501,6 +501,53 @@ TEST(SpecStream, ReadsTheValuesOfEachDescriptor)
     EXPECT_THAT([&] { Read(writer.Data()); }, IsRefused("expected 1 more bytes, found 0"));
 }
 
+// The attributes of a stream share their memory: each object must have its own, in stream order, and an attribute
+// must stay readable for as long as it is held.
+TEST(SpecStream, GivesEachObjectItsOwnAttributesInOrder)
+{
+    constexpr int ObjectCount = 31;
+    for (const FeatureLayout& layout : {FeatureLayout{.myVersion = 25, .myIsFramed = false}, FeatureLayout{}}) {
+        SCOPED_TRACE(layout.myVersion);
+        FeatureStreamWriter writer(layout);
+        for (int i = 0; i < ObjectCount; ++i) {
+            const std::string tag = std::to_string(i);
+            if (i % 3 == 2) {
+                writer.AddEarly("CATDrwDimLinesEarly").Early("Early" + tag, {.myFirstIntegers = {i}});
+                continue;
+            }
+            writer.AddFeature("Feature" + tag)
+                .Value("Number", i)
+                .Link("Self", FeatureLink{static_cast<std::uint32_t>(i + 1)})
+                .Value("Text", "T" + tag);
+        }
+
+        CATSchema_SpecObjects objects = Read(writer.Data());
+        ASSERT_EQ(objects.size(), std::size_t{ObjectCount});
+        for (int i = 0; i < ObjectCount; ++i) {
+            SCOPED_TRACE(i);
+            const CATSchema_SpecObject& object = *objects[i];
+            std::vector<std::string> names;
+            for (const auto& attribute : object.myAttributes)
+                names.emplace_back(attribute->myName.View());
+            if (i % 3 == 2) {
+                EXPECT_THAT(names, testing::ElementsAre("Early" + std::to_string(i)));
+                const auto* early = CATRM_FindSpecAttribute<CATSchema_SpecAttributeEarly>(object, names.front());
+                ASSERT_TRUE(early);
+                EXPECT_THAT(early->myFirstIntegers, testing::ElementsAre(i));
+                continue;
+            }
+            EXPECT_THAT(names, testing::ElementsAre("Number", "Self", "Text"));
+            EXPECT_EQ(ValueOf<int>(object, "Number"), i);
+            EXPECT_EQ(CATRM_FindLinkedObject(object, "Self"), &object);
+            EXPECT_EQ(ValueOf<CATSchema_SharedString>(object, "Text").View(), "T" + std::to_string(i));
+        }
+
+        const std::shared_ptr<CATSchema_SpecAttributeBase> kept = objects.back()->myAttributes.back();
+        objects.clear();
+        EXPECT_EQ(kept->myName.View(), "Text");
+    }
+}
+
 TEST(SpecStream, ReadsNamedValuesOfEveryKind)
 {
     for (const FeatureLayout& layout :
