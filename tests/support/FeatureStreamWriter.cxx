@@ -101,6 +101,12 @@ void WriteAll(FeatureEncoder& out, const std::vector<Write>& writes)
 
 } // namespace
 
+FeatureObject& FeatureObject::Identifier(std::uint32_t identifier)
+{
+    myIdentifier = identifier;
+    return *this;
+}
+
 FeatureObject& FeatureObject::Key(std::uint32_t key)
 {
     myKey = key;

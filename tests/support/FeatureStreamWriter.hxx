@@ -29,6 +29,8 @@ public:
     std::uint32_t Identifier() const { return myIdentifier; }
     operator FeatureLink() const { return {myIdentifier}; }
 
+    //! Takes the place of the identifier that the writer gave. Links made before keep the old one.
+    FeatureObject& Identifier(std::uint32_t identifier);
     FeatureObject& Key(std::uint32_t key);
     FeatureObject& Number(std::uint32_t number);
     FeatureObject& Reference(FeatureLink link);

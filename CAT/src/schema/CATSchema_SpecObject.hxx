@@ -9,6 +9,11 @@ namespace tovan::internal {
 class CATSchema_SpecAttributeBase
 {
 public:
+    CATSchema_SpecAttributeBase() = default;
+    CATSchema_SpecAttributeBase(const CATSchema_SpecAttributeBase&) = default;
+    CATSchema_SpecAttributeBase(CATSchema_SpecAttributeBase&&) noexcept = default;
+    CATSchema_SpecAttributeBase& operator=(const CATSchema_SpecAttributeBase&) = default;
+    CATSchema_SpecAttributeBase& operator=(CATSchema_SpecAttributeBase&&) noexcept = default;
     virtual ~CATSchema_SpecAttributeBase() = default;
 
     std::uint32_t myNumber = 0;
@@ -108,7 +113,8 @@ public:
     CATSchema_SpecLink myHeaderLink;
     CATSchema_SpecLink myFirstContentLink;  //!< The object's reference: what an instance places.
     CATSchema_SpecLink mySecondContentLink; //!< The object's owner.
-    std::vector<std::unique_ptr<CATSchema_SpecAttributeBase>> myAttributes;
+    //! They may share their memory with the attributes of other objects of the stream.
+    std::vector<std::shared_ptr<CATSchema_SpecAttributeBase>> myAttributes;
     std::vector<CATSchema_SpecNamedValue> myNamedValues;
 
 private:

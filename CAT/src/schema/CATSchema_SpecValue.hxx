@@ -14,16 +14,41 @@ class CATSchema_SharedString
 {
 public:
     CATSchema_SharedString() = default;
-    explicit CATSchema_SharedString(std::string_view text) : myText(std::make_shared<const std::string>(text)) {}
+
+    //! A copy of \a text of its own.
+    explicit CATSchema_SharedString(std::string_view text);
+
+    //! \a text, which lies in memory that \a owner keeps.
+    template <typename Owner>
+    CATSchema_SharedString(const std::shared_ptr<Owner>& owner, std::string_view text)
+        : myText(owner, text.data()), mySize(text.size())
+    {}
 
     bool IsNull() const { return !myText; }
-    std::string_view View() const { return myText ? std::string_view(*myText) : std::string_view(); }
+    std::string_view View() const { return {myText.get(), mySize}; }
 
     //! An absent text equals nothing, not even the empty text.
-    bool operator==(std::string_view text) const { return myText && *myText == text; }
+    bool operator==(std::string_view text) const { return myText && View() == text; }
 
 private:
-    std::shared_ptr<const std::string> myText;
+    std::shared_ptr<const char> myText;
+    std::size_t mySize = 0;
+};
+
+//! Copies texts into shared blocks, so that the many short texts of a stream cost a few allocations.
+class CATSchema_SharedStringPool
+{
+public:
+    //! \param blockSize the size of the blocks, apart from those of longer texts
+    explicit CATSchema_SharedStringPool(std::size_t blockSize = 4096) : myBlockSize(blockSize) {}
+
+    CATSchema_SharedString Keep(std::string_view text);
+
+private:
+    std::size_t myBlockSize;
+    std::shared_ptr<char[]> myBlock;
+    std::size_t myUsed = 0;
+    std::size_t myCapacity = 0;
 };
 
 //! A link to an object of the same stream.

@@ -117,47 +117,36 @@ CATSchema_SpecValue CATRM_ReadSpecValue(CATRM_OSMReadersContext& context, const 
     }
 }
 
-std::unique_ptr<CATSchema_SpecAttribute> CATRM_ReadSpecAttribute(CATRM_OSMReadersContext& context)
+CATSchema_SpecAttributeWithValue CATRM_ReadSpecAttribute(CATRM_OSMReadersContext& context)
 {
     CATRM_SpecDecoder& decoder = context.Decoder();
-    CATSchema_SharedString name = decoder.ReadString();
-    const std::uint32_t number = decoder.ReadUnsigned();
-    const CATSchema_SpecDescriptor descriptor = ReadDescriptor(decoder);
+    CATSchema_SpecAttributeWithValue attribute;
+    attribute.myName = decoder.ReadString();
+    attribute.myNumber = decoder.ReadUnsigned();
+    attribute.myDescriptor = ReadDescriptor(decoder);
     decoder.SkipString();
-    CATSchema_SpecValue value = CATRM_ReadSpecValue(context, descriptor);
-    if (descriptor.HasTrailingBlock())
+    attribute.myValue = CATRM_ReadSpecValue(context, attribute.myDescriptor);
+    if (attribute.myDescriptor.HasTrailingBlock())
         SkipTrailingBlock(decoder);
-    if (name != CATRM_FeatureNames::AttributeWithoutLastString)
+    if (attribute.myName != CATRM_FeatureNames::AttributeWithoutLastString)
         decoder.SkipString();
-
-    std::unique_ptr<CATSchema_SpecAttribute> attribute;
-    if (value.IsEmpty()) {
-        attribute = std::make_unique<CATSchema_SpecAttribute>();
-    } else {
-        auto withValue = std::make_unique<CATSchema_SpecAttributeWithValue>();
-        withValue->myValue = std::move(value);
-        attribute = std::move(withValue);
-    }
-    attribute->myName = std::move(name);
-    attribute->myNumber = number;
-    attribute->myDescriptor = descriptor;
     return attribute;
 }
 
-std::unique_ptr<CATSchema_SpecAttributeEarly> CATRM_ReadEarlySpecAttribute(CATRM_OSMReadersContext& context)
+CATSchema_SpecAttributeEarly CATRM_ReadEarlySpecAttribute(CATRM_OSMReadersContext& context)
 {
     CATRM_SpecDecoder& decoder = context.Decoder();
-    auto attribute = std::make_unique<CATSchema_SpecAttributeEarly>();
-    attribute->myName = decoder.ReadString();
+    CATSchema_SpecAttributeEarly attribute;
+    attribute.myName = decoder.ReadString();
     decoder.SkipString();
-    ReadEarlyValues(context, *attribute);
+    ReadEarlyValues(context, attribute);
     if (decoder.Version() > 26)
         decoder.SkipBytes(1);
 
     if (const std::uint32_t fields = decoder.ReadUnsigned(); fields != 0) {
         SkipEarlyFields(decoder, Base_Flags<EarlyField>(fields));
         decoder.SkipUnsigned();
-        attribute->myNumber = decoder.ReadUnsigned();
+        attribute.myNumber = decoder.ReadUnsigned();
     }
     return attribute;
 }

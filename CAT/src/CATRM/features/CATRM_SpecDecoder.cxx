@@ -36,7 +36,8 @@ void CATRM_SpecDecoder::ReadHeader()
     myIsFramed = ReadByte() == FramedFormat;
     myVersion = ReadUnsigned();
     myView.SetSwapped(ReadUnsigned() == 0);
-    myHasUpdateVersions = NextString().View().find(CATRM_FeatureNames::UpdateVersionOption) != std::string_view::npos;
+    myHasUpdateVersions =
+        NextString(true).View().find(CATRM_FeatureNames::UpdateVersionOption) != std::string_view::npos;
     SkipString(); // The build that wrote the stream.
 }
 
@@ -102,12 +103,12 @@ Base_ByteView CATRM_SpecDecoder::NextEntry()
     return myView.GetView(size - FrameSize);
 }
 
-const CATSchema_SharedString& CATRM_SpecDecoder::NextString()
+const CATSchema_SharedString& CATRM_SpecDecoder::NextString(bool wanted)
 {
     if (Accept(Absent))
-        return myUnlistedString = {};
+        return myAbsentString;
     if (Peek() < LongIndex)
-        return ReadNewString();
+        return ReadNewString(wanted);
 
     const std::uint32_t number = ReadIndex();
     if (number == 0 || number > myStrings.size())
@@ -119,13 +120,15 @@ const CATSchema_SharedString& CATRM_SpecDecoder::NextString()
     return text;
 }
 
-const CATSchema_SharedString& CATRM_SpecDecoder::ReadNewString()
+const CATSchema_SharedString& CATRM_SpecDecoder::ReadNewString(bool wanted)
 {
     const std::uint8_t lead = ReadByte();
     const std::string_view text = myView.GetString(lead == 0 ? myView.Read<std::uint32_t>() : lead - 1U);
     if (!myIsFramed && !text.empty())
-        return myStrings.emplace_back(text);
-    return myUnlistedString = CATSchema_SharedString(text);
+        return myStrings.emplace_back(myTexts.Keep(text));
+    if (!wanted)
+        return myAbsentString;
+    return myUnlistedString = myTexts.Keep(text);
 }
 
 } // namespace tovan::internal

@@ -59,8 +59,8 @@ public:
     Base_ByteView ReadBytes();
     double ReadReal();
 
-    CATSchema_SharedString ReadString() { return NextString(); }
-    void SkipString() { NextString(); }
+    CATSchema_SharedString ReadString() { return NextString(true); }
+    void SkipString() { NextString(false); }
 
     //! The number of items in a list that is kept; a negative one is malformed.
     std::size_t ReadSize() { return myView.CheckCount(ReadSigned()); }
@@ -137,16 +137,19 @@ private:
     void ReadStringTable();
     Base_ByteView NextEntry();
 
-    //! Valid until the next string is read.
-    const CATSchema_SharedString& NextString();
-    const CATSchema_SharedString& ReadNewString();
+    //! Valid until the next string is read. A text that the stream spells out here and does not add to its table is
+    //! kept only if it is \a wanted.
+    const CATSchema_SharedString& NextString(bool wanted);
+    const CATSchema_SharedString& ReadNewString(bool wanted);
 
     Base_ByteView myView;
     std::uint32_t myVersion = 0;
     bool myIsFramed = false;
     bool myHasUpdateVersions = false;
     std::vector<CATSchema_SharedString> myStrings;
+    CATSchema_SharedStringPool myTexts;
     CATSchema_SharedString myUnlistedString;
+    const CATSchema_SharedString myAbsentString;
     std::size_t myTextBudget; //!< How much more text the references to the table may stand for.
 };
 

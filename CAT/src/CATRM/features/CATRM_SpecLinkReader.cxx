@@ -62,6 +62,24 @@ void CATRM_SpecLinkReader::IndexObjects(const CATSchema_SpecObjects& objects)
     for (const auto& object : objects)
         myObjects.emplace_back(object->myHeader.myIdentifier, object.get());
     SortByNumber(myObjects);
+
+    // Streams number their objects from 1 with few gaps, which a table by number serves fastest.
+    constexpr std::size_t MostNumbersPerObject = 4;
+    const std::uint32_t largest = myObjects.empty() ? 0 : myObjects.back().first;
+    if (largest / MostNumbersPerObject > myObjects.size())
+        return;
+    myObjectsByNumber.assign(std::size_t{largest} + 1, nullptr);
+    for (const auto& [number, object] : myObjects) {
+        if (!myObjectsByNumber[number])
+            myObjectsByNumber[number] = object;
+    }
+}
+
+const CATSchema_SpecObject* CATRM_SpecLinkReader::FindObject(std::uint32_t number) const
+{
+    if (myObjectsByNumber.empty())
+        return Find(myObjects, number);
+    return number < myObjectsByNumber.size() ? myObjectsByNumber[number] : nullptr;
 }
 
 void CATRM_SpecLinkReader::ReadExternalLinkTable()
@@ -155,7 +173,7 @@ CATSchema_SpecLink CATRM_SpecLinkReader::ReadObjectLink()
 {
     if (myDecoder.Accept(CATRM_SpecDecoder::Absent))
         return {};
-    const CATSchema_SpecObject* target = Find(myObjects, myDecoder.ReadUnsigned());
+    const CATSchema_SpecObject* target = FindObject(myDecoder.ReadUnsigned());
     return target ? CATSchema_SpecObjectLink{target} : CATSchema_SpecLink();
 }
 

@@ -39,12 +39,14 @@ private:
     CATSchema_SpecLink ReadOldHeaderLink();
     CATSchema_SpecLink ReadLinkByNumber();
     CATSchema_SpecLink ReadObjectLink();
+    const CATSchema_SpecObject* FindObject(std::uint32_t number) const;
     void SkipPathLink();
 
     CATRM_SpecDecoder& myDecoder;
     std::vector<CATSchema_SpecLink> myExternalLinks;
     Index<CATSchema_SymbolProperty> myDocuments;
     Index<CATSchema_SpecObject> myObjects;
+    std::vector<const CATSchema_SpecObject*> myObjectsByNumber; //!< Empty unless the numbers are dense.
 };
 
 } // namespace tovan::internal

@@ -3,6 +3,8 @@
 
 #include <tovan/base/Base_Flags.hxx>
 
+#include <deque>
+
 namespace tovan::internal {
 namespace {
 
@@ -100,6 +102,14 @@ CATSchema_SpecHeader ReadEarlyHeader(CATRM_SpecDecoder& decoder)
     return header;
 }
 
+//! The attributes of all the objects of a stream, which thus cost a few allocations. Deques keep them in place.
+struct AttributeStore
+{
+    std::deque<CATSchema_SpecAttribute> myPlain;
+    std::deque<CATSchema_SpecAttributeWithValue> myValued;
+    std::deque<CATSchema_SpecAttributeEarly> myEarly;
+};
+
 class ObjectsReader
 {
 public:
@@ -152,7 +162,21 @@ private:
         object.myHeaderLink = myContext.Links().ReadHeaderLink();
         myDecoder.SkipFrame();
         while (!myDecoder.Accept(CATRM_SpecDecoder::Absent))
-            myAttributes.push_back(CATRM_ReadSpecAttribute(myContext));
+            KeepAttribute(CATRM_ReadSpecAttribute(myContext));
+    }
+
+    void KeepAttribute(CATSchema_SpecAttributeWithValue&& attribute)
+    {
+        if (attribute.myValue.IsEmpty())
+            Keep(myStore->myPlain, static_cast<CATSchema_SpecAttribute&&>(attribute));
+        else
+            Keep(myStore->myValued, std::move(attribute));
+    }
+
+    template <typename Attribute>
+    void Keep(std::deque<Attribute>& attributes, std::type_identity_t<Attribute>&& attribute)
+    {
+        myAttributes.emplace_back(myStore, &attributes.emplace_back(std::move(attribute)));
     }
 
     void ReadLiteral(CATSchema_SpecLiteral& literal)
@@ -175,15 +199,16 @@ private:
         if (myDecoder.Version() > 32)
             SkipStamp(myDecoder);
         for (std::size_t i = 0; i < count; ++i)
-            myAttributes.push_back(CATRM_ReadEarlySpecAttribute(myContext));
+            Keep(myStore->myEarly, CATRM_ReadEarlySpecAttribute(myContext));
         myDecoder.SkipBytes(myDecoder.ReadSize());
     }
 
     CATRM_OSMReadersContext& myContext;
     CATRM_SpecDecoder& myDecoder;
     CATSchema_SpecObjects myObjects;
+    std::shared_ptr<AttributeStore> myStore = std::make_shared<AttributeStore>();
     //! Those of the object being read, gathered here so that its own list is allocated once.
-    std::vector<std::unique_ptr<CATSchema_SpecAttributeBase>> myAttributes;
+    std::vector<std::shared_ptr<CATSchema_SpecAttributeBase>> myAttributes;
 };
 
 } // namespace

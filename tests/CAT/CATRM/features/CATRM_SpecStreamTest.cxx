@@ -501,6 +501,53 @@ TEST(SpecStream, ReadsTheValuesOfEachDescriptor)
     EXPECT_THAT([&] { Read(writer.Data()); }, IsRefused("expected 1 more bytes, found 0"));
 }
 
+// The attributes of a stream share their memory: each object must have its own, in stream order, and an attribute
+// must stay readable for as long as it is held.
+TEST(SpecStream, GivesEachObjectItsOwnAttributesInOrder)
+{
+    constexpr int ObjectCount = 31;
+    for (const FeatureLayout& layout : {FeatureLayout{.myVersion = 25, .myIsFramed = false}, FeatureLayout{}}) {
+        SCOPED_TRACE(layout.myVersion);
+        FeatureStreamWriter writer(layout);
+        for (int i = 0; i < ObjectCount; ++i) {
+            const std::string tag = std::to_string(i);
+            if (i % 3 == 2) {
+                writer.AddEarly("CATDrwDimLinesEarly").Early("Early" + tag, {.myFirstIntegers = {i}});
+                continue;
+            }
+            writer.AddFeature("Feature" + tag)
+                .Value("Number", i)
+                .Link("Self", FeatureLink{static_cast<std::uint32_t>(i + 1)})
+                .Value("Text", "T" + tag);
+        }
+
+        CATSchema_SpecObjects objects = Read(writer.Data());
+        ASSERT_EQ(objects.size(), std::size_t{ObjectCount});
+        for (int i = 0; i < ObjectCount; ++i) {
+            SCOPED_TRACE(i);
+            const CATSchema_SpecObject& object = *objects[i];
+            std::vector<std::string> names;
+            for (const auto& attribute : object.myAttributes)
+                names.emplace_back(attribute->myName.View());
+            if (i % 3 == 2) {
+                EXPECT_THAT(names, testing::ElementsAre("Early" + std::to_string(i)));
+                const auto* early = CATRM_FindSpecAttribute<CATSchema_SpecAttributeEarly>(object, names.front());
+                ASSERT_TRUE(early);
+                EXPECT_THAT(early->myFirstIntegers, testing::ElementsAre(i));
+                continue;
+            }
+            EXPECT_THAT(names, testing::ElementsAre("Number", "Self", "Text"));
+            EXPECT_EQ(ValueOf<int>(object, "Number"), i);
+            EXPECT_EQ(CATRM_FindLinkedObject(object, "Self"), &object);
+            EXPECT_EQ(ValueOf<CATSchema_SharedString>(object, "Text").View(), "T" + std::to_string(i));
+        }
+
+        const std::shared_ptr<CATSchema_SpecAttributeBase> kept = objects.back()->myAttributes.back();
+        objects.clear();
+        EXPECT_EQ(kept->myName.View(), "Text");
+    }
+}
+
 TEST(SpecStream, ReadsNamedValuesOfEveryKind)
 {
     for (const FeatureLayout& layout :
@@ -752,6 +799,37 @@ TEST(SpecContents, ReadsTheItemsOfNamedLinkLists)
             targets.push_back(link.Object() == objects[0].get() ? 0 : link.Object() == objects[1].get() ? 1 : -1);
         EXPECT_EQ(targets, test.myTargets);
         EXPECT_EQ(CATRM_FindLinkedObject(*objects[1], "Self"), objects[0].get());
+    }
+}
+
+// Links find their targets by identifier, whether the identifiers follow closely or lie far apart; of two objects with
+// the same identifier, the first.
+TEST(SpecContents, FindsTheTargetsOfLinksByIdentifier)
+{
+    const auto identifierLists = std::to_array<std::vector<std::uint32_t>>({
+        {3, 1, 2},
+        {1, 1000000, 7},
+        {5, 5, 0},
+        {0xFFFFFFFF, 2, 1},
+    });
+    for (const auto& identifiers : identifierLists) {
+        SCOPED_TRACE(testing::PrintToString(identifiers));
+        FeatureStreamWriter writer;
+        std::vector<FeatureObject*> targets;
+        for (const std::uint32_t identifier : identifiers)
+            targets.push_back(&writer.AddFeature("Target").Identifier(identifier));
+        FeatureObject& source = writer.AddFeature("Source");
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            source.Link("To" + std::to_string(i), *targets[i]);
+        source.Link("ToNone", FeatureLink{6});
+
+        const CATSchema_SpecObjects objects = Read(writer.Data());
+        ASSERT_EQ(objects.size(), identifiers.size() + 1);
+        for (std::size_t i = 0; i < identifiers.size(); ++i) {
+            const std::size_t first = std::ranges::find(identifiers, identifiers[i]) - identifiers.begin();
+            EXPECT_EQ(CATRM_FindLinkedObject(*objects.back(), "To" + std::to_string(i)), objects[first].get()) << i;
+        }
+        EXPECT_EQ(CATRM_FindLinkedObject(*objects.back(), "ToNone"), nullptr);
     }
 }
 
