@@ -1,5 +1,7 @@
 #include "topology/Algo_QuickCheck.hxx"
 
+#include "topology/Algo_WireOutline.hxx"
+
 #include <BRepCheck_Edge.hxx>
 #include <BRepCheck_Face.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
@@ -7,8 +9,6 @@
 #include <BRepCheck_Solid.hxx>
 #include <BRepCheck_Wire.hxx>
 #include <BRep_Tool.hxx>
-#include <Bnd_Box2d.hxx>
-#include <Geom2d_Line.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <NCollection_DataMap.hxx>
 #include <Standard_Failure.hxx>
@@ -132,45 +132,12 @@ bool IsCleanWire(const TopoDS_Wire& wire, const std::vector<TopoDS_Edge>& edges,
     return check->SelfIntersect(face, first, second) == BRepCheck_NoError;
 }
 
-//! Whether the chain runs counterclockwise round the face in (u, v), by the area of a polygon through a few points
-//! of each pcurve, as the full analysis finds it by an area too. A gap between two pcurves is a side of the polygon.
-//! A chain of little area for its size, whose polygon might turn either way, does not count as counterclockwise.
-bool IsCounterclockwise(const std::vector<TopoDS_Edge>& chain, const TopoDS_Face& face)
-{
-    constexpr int Samples = 16;
-    constexpr double LeastShare = 1e-6; //!< of the squared diagonal of the chain's box
-    std::vector<gp_XY> points;
-    for (const TopoDS_Edge& edge : chain) {
-        double first = 0;
-        double last = 0;
-        const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
-        if (!pcurve)
-            return false;
-        if (edge.Orientation() == TopAbs_REVERSED)
-            std::swap(first, last);
-        const int pieces = pcurve->IsKind(STANDARD_TYPE(Geom2d_Line)) ? 1 : Samples;
-        for (int index = 0; index < pieces; ++index)
-            points.push_back(pcurve->Value(first + (last - first) * index / pieces).XY());
-    }
-    Bnd_Box2d box;
-    double twiceArea = 0;
-    for (std::size_t index = 0; index < points.size(); ++index) {
-        twiceArea += points[index].Crossed(points[(index + 1) % points.size()]);
-        box.Add(gp_Pnt2d(points[index]));
-    }
-    // A wire keeps its direction in (u, v) when its face is reversed; the one seen in the face is reversed with it.
-    if (face.Orientation() == TopAbs_REVERSED)
-        twiceArea = -twiceArea;
-    return twiceArea > 2 * LeastShare * box.SquareExtent();
-}
-
 //! Whether the face's edges keep to their curves, its wires are clean, and the wires run round the face the right
 //! way: those of a face with holes neither cross one another nor lie wrongly inside one another, and the wire of a
 //! face without holes runs counterclockwise in (u, v).
 bool HasCleanWires(const TopoDS_Face& face, const TopTools_DataMapOfShapeReal& certified, EdgeChecks& checks)
 {
-    int wires = 0;
-    bool isCounterclockwise = false;
+    std::vector<std::optional<WireOutline>> outlines;
     for (TopoDS_Iterator children(face); children.More(); children.Next()) {
         if (children.Value().ShapeType() != TopAbs_WIRE)
             continue;
@@ -183,11 +150,19 @@ bool HasCleanWires(const TopoDS_Face& face, const TopTools_DataMapOfShapeReal& c
         const bool isChain = IsChain(edges);
         if (!IsCleanWire(wire, edges, isChain, face))
             return false;
-        // A chain in order tells its direction at the cost of a few points; the full analysis needs them sorted.
-        isCounterclockwise = ++wires == 1 && isChain && IsCounterclockwise(edges, face);
+        // A chain in order tells its direction and place at the cost of a few points; the full analysis needs the
+        // edges sorted.
+        outlines.push_back(isChain ? OutlineOf(edges, face) : std::nullopt);
     }
-    if (wires == 0 || isCounterclockwise)
+    if (outlines.empty())
         return true;
+    if (std::ranges::all_of(outlines, [](const auto& outline) { return outline.has_value(); })) {
+        std::vector<WireOutline> known;
+        for (std::optional<WireOutline>& outline : outlines)
+            known.push_back(*std::move(outline));
+        if (known.size() == 1 ? IsCounterclockwise(known.front()) : HasHolesInPlace(known, face))
+            return true;
+    }
     const Handle(BRepCheck_Face) check = new BRepCheck_Face(face);
     return IsClear(check->Status()) && check->IntersectWires() == BRepCheck_NoError &&
            check->ClassifyWires() == BRepCheck_NoError && check->OrientationOfWires() == BRepCheck_NoError;

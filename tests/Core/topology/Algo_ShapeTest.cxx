@@ -3,6 +3,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -37,6 +38,7 @@
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
+#include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
 #include <gtest/gtest.h>
 
@@ -225,6 +227,17 @@ TopoDS_Shape MakeClockwiseSquare()
     return face;
 }
 
+//! The unit square with a round hole about \a centre, of radius \a radius, whose wire runs clockwise or not.
+TopoDS_Shape MakeSquareWithAHole(const gp_Pnt& centre, double radius, bool isClockwise)
+{
+    const TopoDS_Face square = MakeSquare();
+    const TopoDS_Wire hole =
+        BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(centre, gp::DZ()), radius)));
+    TopoDS_Face face = square;
+    BRep_Builder().Add(face, isClockwise ? hole.Reversed() : TopoDS_Shape(hole));
+    return face;
+}
+
 //! A face of the cylinder of radius 1 about the z axis bounded by one circle, which is closed in space but runs from
 //! u = 0 to u = 2 pi in (u, v).
 TopoDS_Shape MakeCircleOnACylinder()
@@ -318,6 +331,22 @@ TEST(Algo_ShapeFaultTest, AsksForTheRepairOfWhatTheMendingLeavesInvalid)
         {"a face whose only wire runs the wrong way", MakeClockwiseSquare},
         {"a wire that is closed in space but not in (u, v)", MakeCircleOnACylinder},
         {"a loop that passes a vertex twice", MakeLoopRoundATangentHole},
+        {"a hole outside its face",
+         [] {
+             return MakeSquareWithAHole({2, 0.5, 0}, 0.2, true);
+         }},
+        {"a hole that crosses the outer wire",
+         [] {
+             return MakeSquareWithAHole({1, 0.5, 0}, 0.2, true);
+         }},
+        {"a hole that runs the wrong way",
+         [] {
+             return MakeSquareWithAHole({0.5, 0.5, 0}, 0.2, false);
+         }},
+        {"a hole that touches the outer wire",
+         [] {
+             return MakeSquareWithAHole({0.8, 0.5, 0}, 0.2, true);
+         }},
     };
     for (const auto& [fault, make] : cases) {
         SCOPED_TRACE(fault);
@@ -400,10 +429,12 @@ TEST(Algo_ShapeFaultTest, MendsASolidThatHasAFaceTwice)
 
 TEST(Algo_ShapeFaultTest, LeavesASoundFaceToTheMending)
 {
-    Handle(ShapeBuild_ReShape) history;
-    const TopoDS_Shape fixed = Algo_Shape::FixShape(MakeSquare(), Tolerance, &history);
-    EXPECT_TRUE(history.IsNull());
-    EXPECT_TRUE(BRepCheck_Analyzer(fixed).IsValid());
+    for (const TopoDS_Shape& face : {TopoDS_Shape(MakeSquare()), MakeSquareWithAHole({0.5, 0.5, 0}, 0.2, true)}) {
+        Handle(ShapeBuild_ReShape) history;
+        const TopoDS_Shape fixed = Algo_Shape::FixShape(face, Tolerance, &history);
+        EXPECT_TRUE(history.IsNull());
+        EXPECT_TRUE(BRepCheck_Analyzer(fixed).IsValid());
+    }
 }
 
 double Volume(const TopoDS_Shape& shape)
