@@ -158,6 +158,7 @@ bool HasCleanWires(const TopoDS_Face& face, const TopTools_DataMapOfShapeReal& c
         return true;
     if (std::ranges::all_of(outlines, [](const auto& outline) { return outline.has_value(); })) {
         std::vector<WireOutline> known;
+        known.reserve(outlines.size());
         for (std::optional<WireOutline>& outline : outlines)
             known.push_back(*std::move(outline));
         if (known.size() == 1 ? IsCounterclockwise(known.front()) : HasHolesInPlace(known, face))

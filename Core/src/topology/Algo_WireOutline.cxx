@@ -6,8 +6,11 @@
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <gp_Circ2d.hxx>
+#include <gp_Lin2d.hxx>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tovan::Algo_Shape {
 namespace {
@@ -84,6 +87,66 @@ Bnd_Box2d ChainBox(const std::vector<TopoDS_Edge>& chain, const TopoDS_Face& fac
     return whole;
 }
 
+//! The line or circle that a pcurve runs on; null for other curves.
+Handle(Geom2d_Curve) LineOrCircle(const Handle(Geom2d_Curve)& pcurve)
+{
+    Handle(Geom2d_Curve) basis = pcurve;
+    if (const auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(basis))
+        basis = trimmed->BasisCurve();
+    if (basis->IsKind(STANDARD_TYPE(Geom2d_Line)) || basis->IsKind(STANDARD_TYPE(Geom2d_Circle)))
+        return basis;
+    return nullptr;
+}
+
+double DistanceToSegment(const gp_XY& point, const gp_XY& start, const gp_XY& end)
+{
+    const gp_XY along = end - start;
+    const double length = along.SquareModulus();
+    const double share = length > 0 ? std::clamp((point - start).Dot(along) / length, 0.0, 1.0) : 0.0;
+    return (point - (start + share * along)).Modulus();
+}
+
+bool SegmentsCross(const gp_XY& a, const gp_XY& b, const gp_XY& c, const gp_XY& d)
+{
+    const auto side = [](const gp_XY& from, const gp_XY& to, const gp_XY& point) {
+        return (to - from).Crossed(point - from);
+    };
+    return side(a, b, c) * side(a, b, d) <= 0 && side(c, d, a) * side(c, d, b) <= 0;
+}
+
+//! Whether two edges that run on lines or circles keep farther apart than \a gap. A circle counts whole, which an
+//! arc of it keeps within.
+bool KeepApart(const Run& first, const Run& second, double gap)
+{
+    const Handle(Geom2d_Curve) a = LineOrCircle(first.myPCurve);
+    const Handle(Geom2d_Curve) b = LineOrCircle(second.myPCurve);
+    if (!a || !b)
+        return false;
+    const auto ends = [](const Run& run) {
+        return std::pair{run.myPCurve->Value(run.myStart).XY(), run.myPCurve->Value(run.myEnd).XY()};
+    };
+    const auto aCircle = Handle(Geom2d_Circle)::DownCast(a);
+    const auto bCircle = Handle(Geom2d_Circle)::DownCast(b);
+    if (!aCircle && !bCircle) {
+        const auto [p, q] = ends(first);
+        const auto [r, t] = ends(second);
+        return !SegmentsCross(p, q, r, t) && std::min({DistanceToSegment(p, r, t), DistanceToSegment(q, r, t),
+                                                       DistanceToSegment(r, p, q), DistanceToSegment(t, p, q)}) > gap;
+    }
+    if (aCircle && bCircle) {
+        const double d = aCircle->Location().Distance(bCircle->Location());
+        const double r1 = aCircle->Radius();
+        const double r2 = bCircle->Radius();
+        return d > r1 + r2 + gap || d + std::min(r1, r2) < std::max(r1, r2) - gap;
+    }
+    const auto& circle = aCircle ? aCircle : bCircle;
+    const auto [p, q] = ends(aCircle ? second : first);
+    const gp_XY centre = circle->Location().XY();
+    const double nearest = DistanceToSegment(centre, p, q);
+    const double farthest = std::max((p - centre).Modulus(), (q - centre).Modulus());
+    return nearest > circle->Radius() + gap || farthest < circle->Radius() - gap;
+}
+
 //! Whether \a box meets the edge or the polygon's sides along it: by the edge's whole box, and where that meets it,
 //! by the boxes of equal pieces of the edge, whose ends the sides join.
 bool MeetsEdge(const Bnd_Box2d& box, const Run& run, double margin)
@@ -99,27 +162,88 @@ bool MeetsEdge(const Bnd_Box2d& box, const Run& run, double margin)
     return false;
 }
 
-//! Whether the point lies inside the closed polygon, by the number of its sides that a ray to the right crosses.
-bool IsInside(const gp_XY& point, const std::vector<gp_XY>& polygon)
+//! The parameters at which a line or a circle reaches the height \a y; nothing where it runs along that height or
+//! touches it, for then a ray at that height tells nothing.
+std::optional<std::vector<double>> ParametersAtHeight(const Handle(Geom2d_Curve)& basis, double y, double margin)
+{
+    if (const auto line = Handle(Geom2d_Line)::DownCast(basis)) {
+        const gp_Lin2d lin = line->Lin2d();
+        const double slope = lin.Direction().Y();
+        if (std::abs(slope) < 1e-6) {
+            if (std::abs(lin.Location().Y() - y) <= margin)
+                return std::nullopt;
+            return std::vector<double>{};
+        }
+        return std::vector<double>{(y - lin.Location().Y()) / slope};
+    }
+    const gp_Circ2d circle = Handle(Geom2d_Circle)::DownCast(basis)->Circ2d();
+    // The height of the circle's point at t is that of its centre and r cos(t - phase).
+    const double phase = std::atan2(circle.YAxis().Direction().Y(), circle.XAxis().Direction().Y());
+    const double height = (y - circle.Location().Y()) / circle.Radius();
+    if (std::abs(height) > 1 + margin / circle.Radius())
+        return std::vector<double>{};
+    if (1 - std::abs(height) <= margin / circle.Radius())
+        return std::nullopt;
+    const double turn = std::acos(height);
+    return std::vector<double>{phase + turn, phase - turn};
+}
+
+//! Whether the point lies inside the chain of lines and circles, by the crossings of a ray from it to the right;
+//! nothing where the ray passes within \a margin of an end, runs along a pcurve or touches one.
+std::optional<bool> IsInside(const gp_XY& point, const std::vector<TopoDS_Edge>& chain, const TopoDS_Face& face,
+                             double margin)
 {
     bool isInside = false;
-    for (std::size_t index = 0, previous = polygon.size() - 1; index < polygon.size(); previous = index++) {
-        const gp_XY& a = polygon[index];
-        const gp_XY& b = polygon[previous];
-        if ((a.Y() > point.Y()) != (b.Y() > point.Y()) &&
-            point.X() < a.X() + (point.Y() - a.Y()) * (b.X() - a.X()) / (b.Y() - a.Y()))
-            isInside = !isInside;
+    for (const TopoDS_Edge& edge : chain) {
+        const Run run = *RunOf(edge, face);
+        if (std::abs(run.myPCurve->Value(run.myStart).Y() - point.Y()) <= margin ||
+            std::abs(run.myPCurve->Value(run.myEnd).Y() - point.Y()) <= margin)
+            return std::nullopt;
+        const Handle(Geom2d_Curve) basis = LineOrCircle(run.myPCurve);
+        const std::optional<std::vector<double>> parameters =
+            basis ? ParametersAtHeight(basis, point.Y(), margin) : std::nullopt;
+        if (!parameters)
+            return std::nullopt;
+        const double low = std::min(run.myStart, run.myEnd);
+        const double high = std::max(run.myStart, run.myEnd);
+        for (double parameter : *parameters) {
+            if (basis->IsPeriodic()) {
+                const double period = basis->Period();
+                parameter = low + std::fmod(std::fmod(parameter - low, period) + period, period);
+            }
+            if (parameter < low || parameter > high)
+                continue;
+            const double x = basis->Value(parameter).X();
+            if (std::abs(x - point.X()) <= margin)
+                return std::nullopt;
+            if (x > point.X())
+                isInside = !isInside;
+        }
     }
     return isInside;
 }
 
-//! Whether the pcurve is a line or a circle, whose pieces have boxes cheaply and exactly.
 bool IsLineOrCircle(const TopoDS_Edge& edge, const TopoDS_Face& face)
 {
-    Handle(Geom2d_Curve) pcurve = RunOf(edge, face)->myPCurve;
-    if (const auto trimmed = Handle(Geom2d_TrimmedCurve)::DownCast(pcurve))
-        pcurve = trimmed->BasisCurve();
-    return pcurve->IsKind(STANDARD_TYPE(Geom2d_Line)) || pcurve->IsKind(STANDARD_TYPE(Geom2d_Circle));
+    return !LineOrCircle(RunOf(edge, face)->myPCurve).IsNull();
+}
+
+//! Whether the hole keeps apart from each edge of the outer wire: by the boxes of the edge's pieces, and where one
+//! meets the hole's box, by the exact distance between each edge of the hole and that edge.
+bool KeepsApart(const std::vector<TopoDS_Edge>& hole, const Bnd_Box2d& holeBox, const std::vector<TopoDS_Edge>& outer,
+                const std::vector<double>& outerMargins, const TopoDS_Face& face)
+{
+    const std::vector<double> holeMargins = Margins(hole, face);
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+        const Run outerRun = *RunOf(outer[i], face);
+        if (!MeetsEdge(holeBox, outerRun, outerMargins[i]))
+            continue;
+        for (std::size_t j = 0; j < hole.size(); ++j) {
+            if (!KeepApart(*RunOf(hole[j], face), outerRun, holeMargins[j] + outerMargins[i]))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool MeetsAny(const Bnd_Box2d& box, const std::vector<Bnd_Box2d>& boxes)
@@ -163,22 +287,18 @@ bool HasHolesInPlace(const std::vector<WireOutline>& outlines, const TopoDS_Face
     if (outer == outlines.end() ||
         !std::ranges::all_of(outer->myChain, [&](const TopoDS_Edge& edge) { return IsLineOrCircle(edge, face); }))
         return false;
+    const std::vector<double> outerMargins = Margins(outer->myChain, face);
+    const double margin = *std::ranges::max_element(outerMargins);
     std::vector<Bnd_Box2d> holeBoxes;
     for (const WireOutline& hole : outlines) {
         if (&hole == &*outer)
             continue;
-        if (!IsClockwise(hole) || !IsInside(hole.myPoints.front(), outer->myPoints))
+        if (!IsClockwise(hole) || IsInside(hole.myPoints.front(), outer->myChain, face, margin) != true)
             return false;
         const Bnd_Box2d box = ChainBox(hole.myChain, face);
-        if (MeetsAny(box, holeBoxes))
+        if (MeetsAny(box, holeBoxes) || !KeepsApart(hole.myChain, box, outer->myChain, outerMargins, face))
             return false;
         holeBoxes.push_back(box);
-    }
-    const std::vector<double> margins = Margins(outer->myChain, face);
-    for (std::size_t index = 0; index < outer->myChain.size(); ++index) {
-        const Run run = *RunOf(outer->myChain[index], face);
-        if (std::ranges::any_of(holeBoxes, [&](const Bnd_Box2d& box) { return MeetsEdge(box, run, margins[index]); }))
-            return false;
     }
     return true;
 }

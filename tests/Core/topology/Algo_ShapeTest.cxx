@@ -238,6 +238,17 @@ TopoDS_Shape MakeSquareWithAHole(const gp_Pnt& centre, double radius, bool isClo
     return face;
 }
 
+//! The unit disc about the origin with a round hole about \a centre, of radius \a radius.
+TopoDS_Shape MakeDiscWithAHole(const gp_Pnt& centre, double radius)
+{
+    const auto circle = [](const gp_Pnt& about, double size) {
+        return BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Circ(gp_Ax2(about, gp::DZ()), size))).Wire();
+    };
+    TopoDS_Face face = BRepBuilderAPI_MakeFace(circle(gp::Origin(), 1));
+    BRep_Builder().Add(face, circle(centre, radius).Reversed());
+    return face;
+}
+
 //! A face of the cylinder of radius 1 about the z axis bounded by one circle, which is closed in space but runs from
 //! u = 0 to u = 2 pi in (u, v).
 TopoDS_Shape MakeCircleOnACylinder()
@@ -347,6 +358,11 @@ TEST(Algo_ShapeFaultTest, AsksForTheRepairOfWhatTheMendingLeavesInvalid)
          [] {
              return MakeSquareWithAHole({0.8, 0.5, 0}, 0.2, true);
          }},
+        {"a hole that crosses a round outer wire",
+         [] {
+             return MakeDiscWithAHole({0.6, 0, 0}, 0.5);
+         }},
+        {"a hole round its disc", [] { return MakeDiscWithAHole(gp::Origin(), 1.2); }},
     };
     for (const auto& [fault, make] : cases) {
         SCOPED_TRACE(fault);
@@ -429,7 +445,8 @@ TEST(Algo_ShapeFaultTest, MendsASolidThatHasAFaceTwice)
 
 TEST(Algo_ShapeFaultTest, LeavesASoundFaceToTheMending)
 {
-    for (const TopoDS_Shape& face : {TopoDS_Shape(MakeSquare()), MakeSquareWithAHole({0.5, 0.5, 0}, 0.2, true)}) {
+    for (const TopoDS_Shape& face : {TopoDS_Shape(MakeSquare()), MakeSquareWithAHole({0.5, 0.5, 0}, 0.2, true),
+                                     MakeDiscWithAHole(gp::Origin(), 0.9), MakeDiscWithAHole({0.3, 0.2, 0}, 0.4)}) {
         Handle(ShapeBuild_ReShape) history;
         const TopoDS_Shape fixed = Algo_Shape::FixShape(face, Tolerance, &history);
         EXPECT_TRUE(history.IsNull());
