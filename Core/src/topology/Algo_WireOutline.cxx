@@ -51,7 +51,7 @@ bool IsClockwise(const WireOutline& outline)
 }
 
 //! How far each edge of the chain must reach beyond the box of its pcurve: as far as the analyzer counts as touching
-//! at the edge's tolerance, and across the gap from its end to the next edge's start, which the polygon spans.
+//! at the edge's tolerance, and across the gap from its end to the next edge's start.
 std::vector<double> Margins(const std::vector<TopoDS_Edge>& chain, const TopoDS_Face& face)
 {
     const GeomAdaptor_Surface surface(BRep_Tool::Surface(face));
@@ -75,7 +75,7 @@ Bnd_Box2d BoxOf(const Run& run, double from, double to, double margin)
     return box;
 }
 
-//! The box within which the chain and its polygon lie.
+//! The box within which the chain lies, with the gaps between its edges.
 Bnd_Box2d ChainBox(const std::vector<TopoDS_Edge>& chain, const TopoDS_Face& face)
 {
     const std::vector<double> margins = Margins(chain, face);
@@ -147,8 +147,8 @@ bool KeepApart(const Run& first, const Run& second, double gap)
     return nearest > circle->Radius() + gap || farthest < circle->Radius() - gap;
 }
 
-//! Whether \a box meets the edge or the polygon's sides along it: by the edge's whole box, and where that meets it,
-//! by the boxes of equal pieces of the edge, whose ends the sides join.
+//! Whether \a box may meet the edge: by the edge's whole box, and where that meets it, by the boxes of equal pieces
+//! of the edge.
 bool MeetsEdge(const Bnd_Box2d& box, const Run& run, double margin)
 {
     if (box.IsOut(BoxOf(run, run.myStart, run.myEnd, margin)))
