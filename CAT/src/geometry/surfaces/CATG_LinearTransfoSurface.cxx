@@ -3,9 +3,13 @@
 #include "geometry/fitting/CATGGeom_SurfaceFit.hxx"
 #include "geometry/surfaces/CATG_LinkedSurfaces.hxx"
 
+#include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_OffsetSurface.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Precision.hxx>
 #include <gp_GTrsf.hxx>
@@ -64,15 +68,19 @@ Handle(BaseGGeom_MDSurface) MapExactly(const BaseGGeom_MDSurface& basis, const g
                                    transformer);
 }
 
+gp_Pnt ImageOf(const gp_Pnt& point, const gp_GTrsf& map)
+{
+    gp_XYZ image = point.XYZ();
+    map.Transforms(image);
+    return ModelData_Checked(image);
+}
+
 ModelData_BSplineSurface MapPoles(const ModelData_Surface& spline, const gp_GTrsf& map)
 {
     const auto image = Handle(Geom_BSplineSurface)::DownCast(spline.Geometry()->Copy());
     for (int row = 1; row <= image->NbUPoles(); ++row) {
-        for (int column = 1; column <= image->NbVPoles(); ++column) {
-            gp_XYZ pole = image->Pole(row, column).XYZ();
-            map.Transforms(pole);
-            image->SetPole(row, column, ModelData_Checked(pole));
-        }
+        for (int column = 1; column <= image->NbVPoles(); ++column)
+            image->SetPole(row, column, ImageOf(image->Pole(row, column), map));
     }
     return ModelData_BSplineSurface(image);
 }
@@ -99,6 +107,29 @@ ModelData_UVBox BoxToFit(const BaseGGeom_MDSurface& basis, const CATSchema_Limit
     return {uMin, uMax, vMin, vMax};
 }
 
+//! The image of the extrusion of a spline is the extrusion of the spline's image, whose poles are the images of its
+//! poles; its v measures length, and stretches as the direction does. It is given as a spline of degree 1 along v over
+//! the limits, which holds beyond them too, unlike a fit. Null for any other surface.
+Handle(BaseGGeom_MDSurface) MapExtrusion(const BaseGGeom_MDSurface& basis, const gp_GTrsf& map,
+                                         const ModelData_UVBox& box)
+{
+    const auto extrusion = Handle(Geom_SurfaceOfLinearExtrusion)::DownCast(basis.mySurface.Geometry());
+    const auto directrix = extrusion ? Handle(Geom_BSplineCurve)::DownCast(extrusion->BasisCurve()->Copy()) : nullptr;
+    if (!directrix)
+        return nullptr;
+
+    for (int index = 1; index <= directrix->NbPoles(); ++index)
+        directrix->SetPole(index, ImageOf(directrix->Pole(index), map));
+    const gp_XYZ direction = map.VectorialPart() * extrusion->Direction().XYZ();
+    const double stretch = direction.Modulus();
+    const Handle(Geom_Surface) image = new Geom_SurfaceOfLinearExtrusion(directrix, ModelData_Direction(direction));
+    const auto spline = GeomConvert::SurfaceToBSplineSurface(
+        new Geom_RectangularTrimmedSurface(image, stretch * box.myVMin, stretch * box.myVMax, false));
+    BaseGGeom_ParametricTransformer transformer = basis.myTransformer;
+    transformer.myVScale *= stretch;
+    return new BaseGGeom_MDSurface(ModelData_BSplineSurface(spline), transformer);
+}
+
 } // namespace
 
 Handle(BaseGGeom_MDSurface) CATG_ConvertLinearTransfoSurface(const CATSchema_LinearTransfoSurface& surface,
@@ -111,10 +142,13 @@ Handle(BaseGGeom_MDSurface) CATG_ConvertLinearTransfoSurface(const CATSchema_Lin
     const gp_GTrsf map = MapOf(surface);
     if (KeepsAngles(map.VectorialPart()))
         return MapExactly(*basis, map);
+    const ModelData_UVBox box = BoxToFit(*basis, surface.Limits());
+    if (auto image = MapExtrusion(*basis, map, box))
+        return image;
 
     ModelData_Surface spline = basis->mySurface;
     if (!spline.Geometry()->IsKind(STANDARD_TYPE(Geom_BSplineSurface)))
-        spline = CATGGeom_FitQuinticSurface(spline, BoxToFit(*basis, surface.Limits()));
+        spline = CATGGeom_FitQuinticSurface(spline, box);
     return new BaseGGeom_MDSurface(MapPoles(spline, map), basis->myTransformer);
 }
 

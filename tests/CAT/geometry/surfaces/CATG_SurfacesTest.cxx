@@ -199,6 +199,29 @@ TEST_F(SurfacesTest, TransformedSurfaceKeepsTheDocumentParameters)
     }
 }
 
+TEST_F(SurfacesTest, StretchedExtrusionOfASplineHoldsBeyondItsLimits)
+{
+    // A quarter circle of radius 10 over [0, 4], of which the extrusion keeps [0, 1]. Faces on an offset of the image
+    // reach beyond those limits, where a fit over them would stray.
+    auto& arc = Make<CATSchema_NURBSCurve>();
+    arc.myKnotVector = {2, 0, {0, 4}, {3, 3}};
+    arc.myPoles = {{10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    arc.myWeights = {1, std::sqrt(0.5), 1};
+    auto& extrusion = Make<CATSchema_TabulatedCylinder>(arc);
+    extrusion.myDirection = {0, 0, 1};
+    extrusion.myUMap = {1, 0};
+    extrusion.myUEnd = {1, 1};
+    extrusion.myVMax = 2;
+    auto& image = Make<CATSchema_LinearTransfoSurface>(extrusion);
+    image.myMatrix = {{{2, 0, 0}, {0, 1, 0}, {0, 0, 3}}};
+
+    for (const gp_Pnt2d parameters : {gp_Pnt2d(0.5, 1), gp_Pnt2d(3, 5), gp_Pnt2d(-1, -2)}) {
+        SCOPED_TRACE(std::to_string(parameters.X()) + ", " + std::to_string(parameters.Y()));
+        const gp_Pnt point = Surface(extrusion).Value(parameters);
+        EXPECT_THAT(Surface(image).Value(parameters), IsAt({2 * point.X(), point.Y(), 3 * point.Z()}, 1e-9));
+    }
+}
+
 TEST_F(SurfacesTest, FailuresAreReportedFromTheCauseUpwards)
 {
     EXPECT_THAT(FailuresOf(Make<CATSchema_SweepSurface>()), ElementsAre("Failed to convert surface"));
