@@ -8,8 +8,8 @@
 
 namespace tovan::Algo_Shape {
 
-//! What BRepCheck_Analyzer finds of a shape. The analyzer itself holds a record of every subshape, as much memory as
-//! the shape again, so it is let go once this is known.
+//! What BRepCheck_Analyzer finds of a shape: its verdict and the faces that it rejects, and no record of the
+//! subshapes that it checked.
 struct Analysis
 {
     bool myIsValid = false;
