@@ -576,6 +576,25 @@ bool IsNearDomain(const Interval& range, const Interval& domain, std::optional<d
     return range.myLow >= domain.myLow - reach && range.myHigh <= domain.myHigh + reach;
 }
 
+//! The range of a pcurve that has been brought to the edge's. A periodic curve trimmed to that range keeps its
+//! parameters within its first period, where they may lie a whole number of periods away from the edge's, at the same
+//! points of its basis.
+Interval RangeOf(const Handle(Geom2d_Curve)& fitted, const TopoDS_Edge& edge)
+{
+    double first = 0;
+    double last = 0;
+    BRep_Tool::Range(edge, first, last);
+    const Interval own{fitted->FirstParameter(), fitted->LastParameter()};
+    const Handle(Geom2d_Curve) basis = Untrimmed<Geom2d_TrimmedCurve>(fitted);
+    if (!basis->IsPeriodic())
+        return own;
+    const double shift = std::round((first - own.myLow) / basis->Period()) * basis->Period();
+    if (std::abs(own.myLow + shift - first) > Precision::PConfusion() ||
+        std::abs(own.myHigh + shift - last) > Precision::PConfusion())
+        return own;
+    return {first, last};
+}
+
 } // namespace
 
 Handle(Geom_Surface) CopySurface(const Handle(Geom_Surface)& surface)
@@ -594,8 +613,9 @@ void AddPCurve(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve, cons
     const BRep_Builder builder;
     if (HasPCurve(edge)) {
         const Handle(Geom2d_Curve) fitted = FitToEdge(edge, pcurve, surface, tolerance);
+        const Interval range = RangeOf(fitted, edge);
         builder.UpdateEdge(edge, Untrimmed<Geom2d_TrimmedCurve>(fitted), surface, {}, 0.0);
-        builder.Range(edge, surface, {}, fitted->FirstParameter(), fitted->LastParameter());
+        builder.Range(edge, surface, {}, range.myLow, range.myHigh);
         builder.SameParameter(edge, false);
         CertifySameParameter(edge, tolerance);
         return;
