@@ -405,6 +405,39 @@ private:
     double myLast;
 };
 
+//! The largest distance at equal parameters in [first, last] between two lines, which lies at an end since the
+//! distance is convex, or a bound of it between two circles, whose difference at t is A + B cos t + C sin t, at most
+//! |A| + sqrt(|B|^2 + |C|^2) long. Infinite for other curves.
+double GapBound(const Geom_Curve& image, const Geom_Curve& curve, double first, double last)
+{
+    const auto* imageLine = dynamic_cast<const Geom_Line*>(&image);
+    const auto* line = dynamic_cast<const Geom_Line*>(&curve);
+    if (imageLine && line)
+        return std::max(image.Value(first).Distance(curve.Value(first)), image.Value(last).Distance(curve.Value(last)));
+    const auto* imageCircle = dynamic_cast<const Geom_Circle*>(&image);
+    const auto* circle = dynamic_cast<const Geom_Circle*>(&curve);
+    if (!imageCircle || !circle)
+        return Precision::Infinite();
+    const gp_Ax2& imageFrame = imageCircle->Position();
+    const gp_Ax2& frame = circle->Position();
+    const gp_XYZ alongX =
+        imageCircle->Radius() * imageFrame.XDirection().XYZ() - circle->Radius() * frame.XDirection().XYZ();
+    const gp_XYZ alongY =
+        imageCircle->Radius() * imageFrame.YDirection().XYZ() - circle->Radius() * frame.YDirection().XYZ();
+    return imageFrame.Location().Distance(frame.Location()) +
+           std::sqrt(alongX.SquareModulus() + alongY.SquareModulus());
+}
+
+//! A bound of the largest distance at equal parameters in [first, last] between the image of \a pcurve on \a surface
+//! and \a curve, where both are lines or both circles and the image is known exactly; infinite elsewhere.
+double GapBound(const Handle(Geom2d_Curve)& pcurve, const Handle(Geom_Surface)& surface, const Geom_Curve& curve,
+                double first, double last)
+{
+    const auto* trimmed = dynamic_cast<const Geom_TrimmedCurve*>(&curve);
+    const Handle(Geom_Curve) image = LiftExactly(Untrimmed<Geom2d_TrimmedCurve>(pcurve), surface);
+    return image ? GapBound(*image, trimmed ? *trimmed->BasisCurve() : curve, first, last) : Precision::Infinite();
+}
+
 //! A later pcurve at the range of the first, resampled if it strays farther than \a tolerance from the curve in space.
 Handle(Geom2d_Curve) FitToEdge(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve,
                                const Handle(Geom_Surface)& surface, double tolerance)
@@ -425,6 +458,8 @@ Handle(Geom2d_Curve) FitToEdge(const TopoDS_Edge& edge, const Handle(Geom2d_Curv
 
     const Handle(Geom_Curve) curve = CurveOf(edge);
     if (!curve)
+        return ranged;
+    if (GapBound(ranged, surface, *curve, first, last) <= tolerance)
         return ranged;
     const Adaptor3d_CurveOnSurface image(new Geom2dAdaptor_Curve(ranged), new GeomAdaptor_Surface(surface));
     if (LargestGap(image, *curve, first, last) <= tolerance)
@@ -509,9 +544,12 @@ std::optional<double> LargestPCurveGap(const TopoDS_Edge& edge, GapMeasure measu
 //! one widens it. A tolerance narrowed below what the edge was made with sends many more bodies to the repair.
 void CertifySameParameter(const TopoDS_Edge& edge, double tolerance)
 {
-    const std::optional<double> gap = LargestPCurveGap(edge, CertifiedGap);
-    if (!gap)
+    const std::optional<double> bound = LargestPCurveGap(edge, GapBound);
+    if (!bound)
         return;
+    // Within the edge's tolerance no sample could widen it.
+    const std::optional<double> gap =
+        *bound <= std::min(tolerance, BRep_Tool::Tolerance(edge)) ? bound : LargestPCurveGap(edge, CertifiedGap);
     if (*gap > tolerance) {
         const std::optional<double> nearestGap = LargestPCurveGap(edge, NearestGap);
         if (!nearestGap || *gap > StoredGapShare * *nearestGap)
@@ -538,6 +576,25 @@ bool IsNearDomain(const Interval& range, const Interval& domain, std::optional<d
     return range.myLow >= domain.myLow - reach && range.myHigh <= domain.myHigh + reach;
 }
 
+//! The range of a pcurve that has been brought to the edge's. A periodic curve trimmed to that range keeps its
+//! parameters within its first period, where they may lie a whole number of periods away from the edge's, at the same
+//! points of its basis.
+Interval RangeOf(const Handle(Geom2d_Curve)& fitted, const TopoDS_Edge& edge)
+{
+    double first = 0;
+    double last = 0;
+    BRep_Tool::Range(edge, first, last);
+    const Interval own{fitted->FirstParameter(), fitted->LastParameter()};
+    const Handle(Geom2d_Curve) basis = Untrimmed<Geom2d_TrimmedCurve>(fitted);
+    if (!basis->IsPeriodic())
+        return own;
+    const double shift = std::round((first - own.myLow) / basis->Period()) * basis->Period();
+    if (std::abs(own.myLow + shift - first) > Precision::PConfusion() ||
+        std::abs(own.myHigh + shift - last) > Precision::PConfusion())
+        return own;
+    return {first, last};
+}
+
 } // namespace
 
 Handle(Geom_Surface) CopySurface(const Handle(Geom_Surface)& surface)
@@ -556,8 +613,9 @@ void AddPCurve(const TopoDS_Edge& edge, const Handle(Geom2d_Curve)& pcurve, cons
     const BRep_Builder builder;
     if (HasPCurve(edge)) {
         const Handle(Geom2d_Curve) fitted = FitToEdge(edge, pcurve, surface, tolerance);
+        const Interval range = RangeOf(fitted, edge);
         builder.UpdateEdge(edge, Untrimmed<Geom2d_TrimmedCurve>(fitted), surface, {}, 0.0);
-        builder.Range(edge, surface, {}, fitted->FirstParameter(), fitted->LastParameter());
+        builder.Range(edge, surface, {}, range.myLow, range.myHigh);
         builder.SameParameter(edge, false);
         CertifySameParameter(edge, tolerance);
         return;

@@ -22,8 +22,12 @@
 namespace tovan::Algo_Shape {
 namespace {
 
-//! Faces tried as the start of a ray before the test gives up.
-constexpr int MostStarts = 8;
+//! Planes, and then curved faces, tried as the start of a ray before the test gives up.
+constexpr std::size_t MostStartsOfAKind = 8;
+
+//! A ray that meets the boxes of more faces than this is tried only after the starts that give cheaper ones, which
+//! are often curved faces where the planes' normals run along a long part.
+constexpr int MostBoxesOfACheapRay = 16;
 
 //! A hit this many times the greatest edge tolerance from an edge, from the start or from another hit may be a
 //! crossing at an edge, counted twice or not at all, mm; never less than the least.
@@ -142,6 +146,36 @@ bool HasOneShell(const TopoDS_Shape& solid)
     return !shells.More();
 }
 
+//! The first planes, which are cheap starts since their normal is the same everywhere and the ray cannot come back to
+//! them, and then the first curved faces.
+std::vector<const BoundedFace*> StartsOf(const std::vector<BoundedFace>& faces)
+{
+    std::vector<const BoundedFace*> starts;
+    for (const bool isPlane : {true, false}) {
+        std::size_t count = 0;
+        for (const BoundedFace& face : faces) {
+            if (face.myIsPlane == isPlane && count < MostStartsOfAKind) {
+                starts.push_back(&face);
+                ++count;
+            }
+        }
+    }
+    return starts;
+}
+
+struct Ray
+{
+    gp_Lin myLine;
+    const BoundedFace* myStart = nullptr;
+    int myBoxesMet = 0;
+};
+
+int BoxesMet(const gp_Lin& line, const std::vector<BoundedFace>& faces)
+{
+    return static_cast<int>(
+        std::ranges::count_if(faces, [&line](const BoundedFace& face) { return !face.myBox.IsOut(line); }));
+}
+
 } // namespace
 
 std::optional<bool> RayFindsInsideOut(const TopoDS_Shape& solid)
@@ -151,18 +185,22 @@ std::optional<bool> RayFindsInsideOut(const TopoDS_Shape& solid)
     try {
         const double clearance = ClearanceOf(solid);
         const std::vector<BoundedFace> faces = BoundedFaces(solid);
-        // A plane is a cheap start: its normal is the same everywhere, and the ray cannot come back to it.
-        std::vector<const BoundedFace*> starts;
-        starts.reserve(faces.size());
-        for (const BoundedFace& face : faces)
-            starts.push_back(&face);
-        std::stable_partition(starts.begin(), starts.end(), [](const BoundedFace* face) { return face->myIsPlane; });
-        starts.resize(std::min<std::size_t>(starts.size(), MostStarts));
-        for (const BoundedFace* start : starts) {
-            const std::optional<gp_Lin> ray = NormalInside(start->myFace, clearance);
-            if (!ray)
+        std::vector<Ray> costly;
+        for (const BoundedFace* start : StartsOf(faces)) {
+            const std::optional<gp_Lin> line = NormalInside(start->myFace, clearance);
+            if (!line)
                 continue;
-            if (const std::optional<int> crossings = Crossings(*ray, *start, faces, clearance))
+            const Ray ray{*line, start, BoxesMet(*line, faces)};
+            if (ray.myBoxesMet > MostBoxesOfACheapRay) {
+                costly.push_back(ray);
+                continue;
+            }
+            if (const std::optional<int> crossings = Crossings(ray.myLine, *start, faces, clearance))
+                return *crossings % 2 == 1;
+        }
+        std::ranges::stable_sort(costly, {}, &Ray::myBoxesMet);
+        for (const Ray& ray : costly) {
+            if (const std::optional<int> crossings = Crossings(ray.myLine, *ray.myStart, faces, clearance))
                 return *crossings % 2 == 1;
         }
     } catch (const Standard_Failure&) {

@@ -252,8 +252,9 @@ TopoDS_Shape WithOutwardSolids(const TopoDS_Shape& shape)
     return compound;
 }
 
-//! Gives the edges one parameter for all their curves, and answers those that this certified: the edges that come
-//! without the flag and leave with it, each with the tolerance set to cover the gaps between its curves.
+//! Gives the edges one parameter for all their curves, and tolerances of edges and vertices that cover what they
+//! bound, and answers the edges that this certified: those that come without the flag and leave with it, each with the
+//! tolerance set to cover the gaps between its curves.
 TopTools_DataMapOfShapeReal SameParameter(const TopoDS_Shape& shape, double tolerance)
 {
     TopTools_IndexedMapOfShape unflagged;
@@ -276,7 +277,6 @@ TopoDS_Shape Mended(const TopoDS_Shape& shape, double tolerance, Handle(ShapeBui
     AddDegenerateEdges(shape);
     BRepLib::BuildCurves3d(shape, tolerance);
     const TopTools_DataMapOfShapeReal certified = SameParameter(shape, tolerance);
-    BRepLib::UpdateTolerances(shape);
     const TopoDS_Shape outward = WithOutwardSolids(shape);
     if (!MayBeInvalid(outward, certified))
         return outward;

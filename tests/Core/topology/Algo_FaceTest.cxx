@@ -5,6 +5,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -17,6 +18,7 @@
 #include <TColgp_Array2OfPnt.hxx>
 
 #include <array>
+#include <numbers>
 
 namespace tovan::test {
 namespace {
@@ -183,6 +185,55 @@ TEST(Algo_FaceTest, AnEdgeWhosePCurvesStayWithinTheToleranceOrTheirStoredGapIsMa
         if (isSameParameter) {
             EXPECT_NEAR(BRep_Tool::Tolerance(edge), std::max(offset, EdgeTolerance), 1e-9);
         }
+    }
+}
+
+TEST(Algo_FaceTest, ALaterLineOrCircleIsMarkedSameParameterWithAToleranceThatCoversItsGap)
+{
+    // Later pcurves on the plane z = 0 beside the edge's first. One that turns or tilts away lies three times the
+    // tolerance off the edge's end, a gap of the document's own. The edge's first pcurve lies on the plane too, or
+    // runs round a cylinder through angles below zero, which a circle trimmed to them does not keep.
+    constexpr double Radius = 10;
+    constexpr double Quarter = std::numbers::pi / 2;
+    constexpr double Turn = 3 * Tolerance / Radius;
+    const gp_Ax2d axis(gp_Pnt2d(0, 0), gp::DX2d());
+    const auto arc = [&](const gp_Ax2d& frame, double start = 0) {
+        return Handle(Geom2d_Curve)(new Geom2d_TrimmedCurve(new Geom2d_Circle(frame, Radius), start, start + Quarter));
+    };
+    const auto segment = [](const gp_Dir2d& direction, double start, double length) {
+        return Handle(Geom2d_Curve)(
+            new Geom2d_TrimmedCurve(new Geom2d_Line(gp_Pnt2d(0, 0), direction), start, start + length));
+    };
+    const Handle(Geom_Surface) plane = new Geom_Plane(gp_Ax3());
+    const Handle(Geom_Surface) cylinder = new Geom_CylindricalSurface(gp_Ax3(), Radius);
+    struct Case
+    {
+        Handle(Geom2d_Curve) myFirst;
+        Handle(Geom_Surface) myFirstSurface;
+        Handle(Geom2d_Curve) myLater;
+        double myTolerance;
+    };
+    const std::array<Case, 6> cases{{
+        {arc(axis), plane, arc(axis), Tolerance},
+        {segment(gp::DX2d(), -Quarter / 2, Quarter), cylinder, arc(axis, -Quarter / 2), Tolerance},
+        {arc(axis), plane, arc(axis.Translated(gp_Vec2d(Tolerance / 2, 0))), Tolerance},
+        {arc(axis), plane, arc(axis.Rotated(gp_Pnt2d(0, 0), Turn)), 3 * Tolerance},
+        {segment(gp::DX2d(), 0, Radius), plane, segment(gp::DX2d(), 0, Radius), Tolerance},
+        {segment(gp::DX2d(), 0, Radius), plane, segment(gp_Dir2d(Radius, 3 * Tolerance), 0, Radius), 3 * Tolerance},
+    }};
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        SCOPED_TRACE(index);
+        const BRep_Builder builder;
+        TopoDS_Edge edge;
+        builder.MakeEdge(edge);
+        builder.UpdateEdge(edge, Tolerance);
+        Algo_Face::AddPCurve(edge, cases[index].myFirst, Algo_Face::CopySurface(cases[index].myFirstSurface),
+                             Tolerance);
+        const Handle(Geom_Surface) other = new Geom_Plane(gp_Ax3());
+        Algo_Face::AddPCurve(edge, cases[index].myLater, other, Tolerance);
+        EXPECT_TRUE(BRep_Tool::SameParameter(edge));
+        EXPECT_NEAR(BRep_Tool::Tolerance(edge), cases[index].myTolerance, 1e-6);
+        EXPECT_LE(LargestGap(edge, other), BRep_Tool::Tolerance(edge) * (1 + 1e-9));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRep_Builder.hxx>
@@ -482,8 +483,20 @@ TopoDS_Shape MakeHollowBox()
     return solid;
 }
 
+//! A tube whose outer side is in bands, so that the normals of its caps meet the boxes of all of them.
+TopoDS_Shape MakeBandedTube()
+{
+    constexpr int Bands = 24;
+    BRepBuilderAPI_MakePolygon profile(gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0));
+    for (int band = 1; band <= Bands; ++band)
+        profile.Add(gp_Pnt(2, 0, band));
+    profile.Add(gp_Pnt(1, 0, Bands));
+    profile.Close();
+    return BRepPrimAPI_MakeRevol(BRepBuilderAPI_MakeFace(profile.Wire(), true).Face(), gp::OZ()).Shape();
+}
+
 // A ray from a cap crosses the other cap of a cylinder turned inside out, from a torus the tube twice or three times,
-// and from a sphere its own face.
+// from a sphere its own face, and from a band of a tube only that band's neighbours.
 TEST(Algo_ShapeOutwardTest, TurnsRoundTheSolidsStoredInsideOutAndNoOthers)
 {
     const std::vector<std::pair<const char*, std::function<TopoDS_Shape()>>> cases = {
@@ -492,6 +505,7 @@ TEST(Algo_ShapeOutwardTest, TurnsRoundTheSolidsStoredInsideOutAndNoOthers)
         {"a sphere", [] { return BRepPrimAPI_MakeSphere(1).Solid(); }},
         {"a torus", [] { return BRepPrimAPI_MakeTorus(3, 1).Solid(); }},
         {"a box with a hollow", MakeHollowBox},
+        {"a tube in bands", MakeBandedTube},
     };
     for (const auto& [solid, make] : cases) {
         const TopoDS_Shape sound = make();
