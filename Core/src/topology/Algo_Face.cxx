@@ -50,6 +50,11 @@ constexpr double StrayingGap = 0.01;
 //! points is the one the document stores.
 constexpr double StoredGapShare = 1.05;
 
+//! A tolerance widened to a measured gap is this much wider, for BRepCheck_Analyzer's own measure of the gap is a
+//! little larger than the distances that it samples (1.00001 times), and an edge exactly as wide sends its body to
+//! the repair.
+constexpr double WidenedGapMargin = 1.001;
+
 template <typename Trimmed, typename Curve>
 Handle(Curve) Untrimmed(const Handle(Curve)& curve)
 {
@@ -540,8 +545,9 @@ std::optional<double> LargestPCurveGap(const TopoDS_Edge& edge, GapMeasure measu
 
 //! Marks \a edge same-parameter where its pcurves stay within \a tolerance of its curve in space, or where their gap
 //! is the document's own, about as wide at equal parameters as at the nearest points, so that BRepLib::SameParameter
-//! passes it by, and widens its tolerance to the gap. No new parameter narrows a stored gap, and the approximation of
-//! one widens it. A tolerance narrowed below what the edge was made with sends many more bodies to the repair.
+//! passes it by, and widens its tolerance to just beyond the gap. No new parameter narrows a stored gap, and the
+//! approximation of one widens it. A tolerance narrowed below what the edge was made with sends many more bodies to the
+//! repair.
 void CertifySameParameter(const TopoDS_Edge& edge, double tolerance)
 {
     const std::optional<double> bound = LargestPCurveGap(edge, GapBound);
@@ -555,7 +561,8 @@ void CertifySameParameter(const TopoDS_Edge& edge, double tolerance)
         if (!nearestGap || *gap > StoredGapShare * *nearestGap)
             return;
     }
-    Handle(BRep_TEdge)::DownCast(edge.TShape())->Tolerance(std::max(*gap, BRep_Tool::Tolerance(edge)));
+    Handle(BRep_TEdge)::DownCast(edge.TShape())
+        ->Tolerance(std::max(*gap * WidenedGapMargin, BRep_Tool::Tolerance(edge)));
     const BRep_Builder builder;
     builder.SameRange(edge, true);
     builder.SameParameter(edge, true);

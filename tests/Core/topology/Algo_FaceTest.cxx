@@ -2,12 +2,17 @@
 
 #include <tovan/topology/Algo_Face.hxx>
 
+#include <Adaptor3d_CurveOnSurface.hxx>
+#include <BRepLib_ValidateEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom2d_TrimmedCurve.hxx>
+#include <GeomAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Plane.hxx>
@@ -45,6 +50,22 @@ double LargestGap(const TopoDS_Edge& edge, const Handle(Geom_Surface)& surface)
         largest = std::max(largest, surface->Value(uv.X(), uv.Y()).Distance(curve->Value(parameter)));
     }
     return largest;
+}
+
+//! Whether the gap between the edge's curve in space and the image of its pcurve on \a surface is within the edge's
+//! tolerance by the analyzer's own measure of it, without the margin that it allows on some curves and surfaces.
+bool IsWithinToleranceForTheAnalyzer(const TopoDS_Edge& edge, const Handle(Geom_Surface)& surface)
+{
+    double first = 0;
+    double last = 0;
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
+    const Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, surface, TopLoc_Location(), first, last);
+    BRepLib_ValidateEdge validation(
+        new GeomAdaptor_Curve(curve, first, last),
+        new Adaptor3d_CurveOnSurface(new Geom2dAdaptor_Curve(pcurve, first, last), new GeomAdaptor_Surface(surface)),
+        true);
+    validation.Process();
+    return validation.IsDone() && validation.GetMaxDistance() <= BRep_Tool::Tolerance(edge);
 }
 
 //! The knots of a spline of one piece over [first, last].
@@ -180,10 +201,12 @@ TEST(Algo_FaceTest, AnEdgeWhosePCurvesStayWithinTheToleranceOrTheirStoredGapIsMa
     for (const auto& [offset, middle, isSameParameter] : cases) {
         SCOPED_TRACE(testing::Message() << offset << ", " << middle);
         const TopoDS_Edge edge = EdgeOnTheUnitSegment(EdgeTolerance);
-        Algo_Face::AddPCurve(edge, QuadraticAlongX(0, middle, offset), new Geom_Plane(gp_Ax3()), Tolerance);
+        const Handle(Geom_Surface) plane = new Geom_Plane(gp_Ax3());
+        Algo_Face::AddPCurve(edge, QuadraticAlongX(0, middle, offset), plane, Tolerance);
         EXPECT_EQ(BRep_Tool::SameParameter(edge), isSameParameter);
         if (isSameParameter) {
-            EXPECT_NEAR(BRep_Tool::Tolerance(edge), std::max(offset, EdgeTolerance), 1e-9);
+            EXPECT_NEAR(BRep_Tool::Tolerance(edge), std::max(offset, EdgeTolerance), 1e-3 * offset + 1e-9);
+            EXPECT_TRUE(IsWithinToleranceForTheAnalyzer(edge, plane));
         }
     }
 }
@@ -232,8 +255,9 @@ TEST(Algo_FaceTest, ALaterLineOrCircleIsMarkedSameParameterWithAToleranceThatCov
         const Handle(Geom_Surface) other = new Geom_Plane(gp_Ax3());
         Algo_Face::AddPCurve(edge, cases[index].myLater, other, Tolerance);
         EXPECT_TRUE(BRep_Tool::SameParameter(edge));
-        EXPECT_NEAR(BRep_Tool::Tolerance(edge), cases[index].myTolerance, 1e-6);
+        EXPECT_NEAR(BRep_Tool::Tolerance(edge), cases[index].myTolerance, 1e-3 * cases[index].myTolerance);
         EXPECT_LE(LargestGap(edge, other), BRep_Tool::Tolerance(edge) * (1 + 1e-9));
+        EXPECT_TRUE(IsWithinToleranceForTheAnalyzer(edge, other));
     }
 }
 
