@@ -3,7 +3,7 @@
 #include "CATBase/CATBase_Exception.hxx"
 #include "CATRM/container/CATRM_StgDirectory.hxx"
 
-#include <map>
+#include <algorithm>
 
 namespace tovan::internal {
 namespace {
@@ -20,10 +20,13 @@ public:
     TreeBuilder(const Base_ByteView& container, const std::vector<CATRM_StgEntry>& entries)
         : myContainer(container), myBytesLeft(ExpansionLimit * container.Remaining())
     {
-        for (const CATRM_StgEntry& entry : entries) {
-            if (!myEntries.emplace(entry.myId, &entry).second)
-                CATRM_ThrowInvalidSource("The container has two objects with the id " + std::to_string(entry.myId));
-        }
+        myEntries.reserve(entries.size());
+        for (const CATRM_StgEntry& entry : entries)
+            myEntries.push_back(&entry);
+        std::ranges::sort(myEntries, {}, &CATRM_StgEntry::myId);
+        const auto twin = std::ranges::adjacent_find(myEntries, {}, &CATRM_StgEntry::myId);
+        if (twin != myEntries.end())
+            CATRM_ThrowInvalidSource("The container has two objects with the id " + std::to_string((*twin)->myId));
     }
 
     //! Null for a storage without data.
@@ -47,10 +50,10 @@ private:
     //! Null for an id that no entry has, and for an entry of an unknown kind.
     std::unique_ptr<CATRM_StgObject> MakeChild(std::uint32_t id, int depth)
     {
-        const auto found = myEntries.find(id);
-        if (found == myEntries.end())
+        const auto found = std::ranges::lower_bound(myEntries, id, {}, &CATRM_StgEntry::myId);
+        if (found == myEntries.end() || (*found)->myId != id)
             return nullptr;
-        const CATRM_StgEntry& entry = *found->second;
+        const CATRM_StgEntry& entry = **found;
         Charge(entry);
         switch (entry.myKind) {
         case CATRM_StgObjectKind::Storage:
@@ -72,7 +75,7 @@ private:
     }
 
     const Base_ByteView& myContainer;
-    std::map<std::uint32_t, const CATRM_StgEntry*> myEntries;
+    std::vector<const CATRM_StgEntry*> myEntries; //!< In ascending order of their ids.
     std::uint64_t myBytesLeft;
 };
 

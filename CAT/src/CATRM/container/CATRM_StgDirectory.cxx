@@ -67,21 +67,42 @@ std::size_t ReadNameSize(Base_ByteView& view)
     return length - length % sizeof(char16_t);
 }
 
+std::string DecodeWideName(Base_ByteView units)
+{
+    std::u16string text(units.Remaining() / sizeof(char16_t), u'\0');
+    for (char16_t& unit : text)
+        unit = units.Read<char16_t>();
+    return Base_UTF16String(std::move(text)).ToUTF8();
+}
+
+//! Nearly every name is ASCII, of which each unit is a character.
+std::string DecodeName(Base_ByteView units)
+{
+    constexpr char16_t lastASCII = 0x7F;
+
+    const Base_ByteView start = units;
+    std::string name(units.Remaining() / sizeof(char16_t), '\0');
+    for (char& character : name) {
+        const auto unit = units.Read<char16_t>();
+        if (unit > lastASCII)
+            return DecodeWideName(start);
+        character = static_cast<char>(unit);
+    }
+    return name;
+}
+
 //! A name ends with a terminator, and may begin with a control character that is no part of it.
 std::string ReadName(Base_ByteView& directory)
 {
     constexpr unsigned lastControlCharacter = 0x1F;
 
     Base_ByteView stored = directory.GetView(ReadNameSize(directory));
-    std::u16string units(stored.Remaining() / sizeof(char16_t), u'\0');
-    for (char16_t& unit : units)
-        unit = stored.Read<char16_t>();
-    if (units.empty())
+    if (stored.AtEnd())
         directory.Fail("a name has no terminator");
-    units.pop_back();
-    if (!units.empty() && static_cast<std::uint8_t>(units.front()) <= lastControlCharacter)
-        units.erase(0, 1);
-    return Base_UTF16String(std::move(units)).ToUTF8();
+    Base_ByteView units = stored.GetView(stored.Remaining() - sizeof(char16_t));
+    if (!units.AtEnd() && static_cast<std::uint8_t>(Base_ByteView(units).Read<char16_t>()) <= lastControlCharacter)
+        units.Skip(sizeof(char16_t));
+    return DecodeName(units);
 }
 
 CATRM_StgExtents ReadExtents(Base_ByteView& directory)
