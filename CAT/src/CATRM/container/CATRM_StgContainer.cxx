@@ -39,7 +39,9 @@ public:
             return nullptr;
 
         auto storage = std::make_unique<CATRM_StgStorage>(entry.myName);
-        for (const std::uint32_t id : CATRM_ReadStgChildList(data)) {
+        const std::vector<std::uint32_t> ids = CATRM_ReadStgChildList(data);
+        storage->myChildren.reserve(ids.size());
+        for (const std::uint32_t id : ids) {
             if (auto child = MakeChild(id, depth + 1))
                 storage->myChildren.push_back(std::move(child));
         }
