@@ -5,6 +5,7 @@
 #include "CATRM/solid/CATRM_CGMRecordHeader.hxx"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <optional>
@@ -46,10 +47,19 @@ constexpr auto KindReaders = CATBase_EntityKinds::MakeTable([]<typename Row>(Row
 
 static_assert(std::ranges::is_sorted(KindReaders, {}, &KindReader::myType));
 
+//! The place in KindReaders of each record type that is read, plus one; 0 for the others.
+constexpr auto KindPlaces = [] {
+    std::array<std::uint8_t, KindReaders.back().myType + 1> places{};
+    static_assert(KindReaders.size() < std::numeric_limits<std::uint8_t>::max());
+    for (std::size_t place = 0; place < KindReaders.size(); ++place)
+        places[KindReaders[place].myType] = static_cast<std::uint8_t>(place + 1);
+    return places;
+}();
+
 const KindReader* FindKindReader(std::uint16_t type)
 {
-    const auto* found = std::ranges::lower_bound(KindReaders, type, {}, &KindReader::myType);
-    return found != KindReaders.end() && found->myType == type ? found : nullptr;
+    const std::uint8_t place = type < KindPlaces.size() ? KindPlaces[type] : 0;
+    return place != 0 ? &KindReaders[place - 1] : nullptr;
 }
 
 //! A place that stands for the records of a type that is not read, and one that stands for no record.
