@@ -75,18 +75,21 @@ std::string DecodeWideName(Base_ByteView units)
     return Base_UTF16String(std::move(text)).ToUTF8();
 }
 
-//! Nearly every name is ASCII, of which each unit is a character.
+//! Nearly every name is ASCII, of which each unit is a character and has a high byte of 0. The units are
+//! big-endian, as is every number of a container.
 std::string DecodeName(Base_ByteView units)
 {
-    constexpr char16_t lastASCII = 0x7F;
+    constexpr std::uint8_t lastASCII = 0x7F;
 
     const Base_ByteView start = units;
-    std::string name(units.Remaining() / sizeof(char16_t), '\0');
-    for (char& character : name) {
-        const auto unit = units.Read<char16_t>();
-        if (unit > lastASCII)
+    const Base_ByteView::Bytes bytes = units.GetBytes(units.Remaining());
+    std::string name(bytes.size() / sizeof(char16_t), '\0');
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const std::uint8_t high = bytes[2 * i];
+        const std::uint8_t low = bytes[2 * i + 1];
+        if (high != 0 || low > lastASCII)
             return DecodeWideName(start);
-        character = static_cast<char>(unit);
+        name[i] = static_cast<char>(low);
     }
     return name;
 }
