@@ -21,8 +21,8 @@ template <typename Record>
 void KeepFirstOfEachID(std::vector<Record>& records)
 {
     std::ranges::stable_sort(records, {}, &Record::myID);
-    const auto [last, end] = std::ranges::unique(records, {}, &Record::myID);
-    records.erase(last, end);
+    const auto sameID = [](const Record& first, const Record& second) { return first.myID == second.myID; };
+    records.erase(std::unique(records.begin(), records.end(), sameID), records.end());
 }
 
 //! The record of \a id in \a records, which are sorted by their IDs; null when there is none.
