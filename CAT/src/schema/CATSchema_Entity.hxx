@@ -5,6 +5,8 @@
 #include <tovan/base/Base_HandledObject.hxx>
 
 #include <algorithm>
+#include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace tovan::internal {
@@ -112,6 +114,13 @@ public:
     //! The place of the entity's class in CATBase_EntityKinds.
     std::size_t Kind() const { return myKind; }
 
+    //! Keeps the links in \a memory, which must outlive the entity, from now on. The entity must have no link yet.
+    void KeepLinksIn(std::pmr::memory_resource& memory)
+    {
+        std::destroy_at(&myReferences);
+        std::construct_at(&myReferences, &memory);
+    }
+
 protected:
     CATSchema_Entity() = default;
 
@@ -119,7 +128,7 @@ protected:
 
 public:
     std::uint64_t myID = 0;
-    std::vector<const CATSchema_Entity*> myReferences; //!< The links. None is null, and they form no cycle.
+    std::pmr::vector<const CATSchema_Entity*> myReferences; //!< The links. None is null, and they form no cycle.
     //! The places, in ascending order, of the stored references that are not in myReferences: those to records that
     //! are not read, and to the record of ID 0.
     std::vector<std::uint32_t> myUnreadPlaces;

@@ -7,8 +7,8 @@
 
 namespace tovan::internal {
 
-//! Owns the solid-modeller entities of a part, which it makes in memory of its own: a part's entities are made
-//! together and go together, so that one block holds many of them. No handle may be taken of them.
+//! Owns the solid-modeller entities of a part, which it makes in memory of its own, their links included: a part's
+//! entities are made together and go together, so that one block holds many of them. No handle may be taken of them.
 class CATSchema_EntityTable
 {
 public:
@@ -27,6 +27,7 @@ public:
             myMemory = std::make_unique<std::pmr::monotonic_buffer_resource>();
         myMade.push_back(nullptr); // So that nothing made is lost when making the next fails.
         Kind* entity = ::new (myMemory->allocate(sizeof(Kind), alignof(Kind))) Kind();
+        entity->KeepLinksIn(*myMemory);
         myMade.back() = entity;
         return *entity;
     }

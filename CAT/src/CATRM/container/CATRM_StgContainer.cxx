@@ -3,7 +3,7 @@
 #include "CATBase/CATBase_Exception.hxx"
 #include "CATRM/container/CATRM_StgDirectory.hxx"
 
-#include <map>
+#include <algorithm>
 
 namespace tovan::internal {
 namespace {
@@ -17,13 +17,16 @@ constexpr std::uint64_t ExpansionLimit = 4;
 class TreeBuilder
 {
 public:
-    TreeBuilder(const Base_ByteView& container, const std::vector<CATRM_StgEntry>& entries)
+    TreeBuilder(const Base_ByteView& container, std::vector<CATRM_StgEntry>& entries)
         : myContainer(container), myBytesLeft(ExpansionLimit * container.Remaining())
     {
-        for (const CATRM_StgEntry& entry : entries) {
-            if (!myEntries.emplace(entry.myId, &entry).second)
-                CATRM_ThrowInvalidSource("The container has two objects with the id " + std::to_string(entry.myId));
-        }
+        myPlaces.reserve(entries.size());
+        for (CATRM_StgEntry& entry : entries)
+            myPlaces.push_back({&entry});
+        std::ranges::sort(myPlaces, {}, IdOf);
+        const auto twin = std::ranges::adjacent_find(myPlaces, {}, IdOf);
+        if (twin != myPlaces.end())
+            CATRM_ThrowInvalidSource("The container has two objects with the id " + std::to_string(IdOf(*twin)));
     }
 
     //! Null for a storage without data.
@@ -36,7 +39,9 @@ public:
             return nullptr;
 
         auto storage = std::make_unique<CATRM_StgStorage>(entry.myName);
-        for (const std::uint32_t id : CATRM_ReadStgChildList(data)) {
+        const std::vector<std::uint32_t> ids = CATRM_ReadStgChildList(data);
+        storage->myChildren.reserve(ids.size());
+        for (const std::uint32_t id : ids) {
             if (auto child = MakeChild(id, depth + 1))
                 storage->myChildren.push_back(std::move(child));
         }
@@ -44,35 +49,50 @@ public:
     }
 
 private:
+    struct Place
+    {
+        CATRM_StgEntry* myEntry;
+        //! The first stream made of the entry, which took its name and extents; later ones copy it.
+        const CATRM_StgStream* myStream = nullptr;
+    };
+
+    static std::uint32_t IdOf(const Place& place) { return place.myEntry->myId; }
+
     //! Null for an id that no entry has, and for an entry of an unknown kind.
     std::unique_ptr<CATRM_StgObject> MakeChild(std::uint32_t id, int depth)
     {
-        const auto found = myEntries.find(id);
-        if (found == myEntries.end())
+        const auto found = std::ranges::lower_bound(myPlaces, id, {}, IdOf);
+        if (found == myPlaces.end() || IdOf(*found) != id)
             return nullptr;
-        const CATRM_StgEntry& entry = *found->second;
-        Charge(entry);
+        CATRM_StgEntry& entry = *found->myEntry;
+        const CATRM_StgStream* made = found->myStream;
+        Charge(made ? made->myName : entry.myName, made ? made->myExtents : entry.myExtents);
         switch (entry.myKind) {
         case CATRM_StgObjectKind::Storage:
             return MakeStorage(entry, depth);
-        case CATRM_StgObjectKind::Stream:
-            return std::make_unique<CATRM_StgStream>(entry.myName, entry.myExtents);
+        case CATRM_StgObjectKind::Stream: {
+            if (made)
+                return std::make_unique<CATRM_StgStream>(*made);
+            auto stream = std::make_unique<CATRM_StgStream>(std::move(entry.myName), std::move(entry.myExtents));
+            found->myStream = stream.get();
+            return stream;
+        }
         }
         return nullptr;
     }
 
-    void Charge(const CATRM_StgEntry& entry)
+    void Charge(const std::string& name, const CATRM_StgExtents& extents)
     {
         // One damaged size must cost only its own stream, when that is read.
-        const auto dataSize = std::min<std::uint64_t>(CATRM_StreamSize(entry.myExtents), myContainer.Remaining());
-        const std::uint64_t cost = dataSize + entry.myName.size() + entry.myExtents.size() * sizeof(CATRM_StgExtent);
+        const auto dataSize = std::min<std::uint64_t>(CATRM_StreamSize(extents), myContainer.Remaining());
+        const std::uint64_t cost = dataSize + name.size() + extents.size() * sizeof(CATRM_StgExtent);
         if (cost > myBytesLeft)
             CATRM_ThrowInvalidSource("The container's storages list the same objects over and over");
         myBytesLeft -= cost;
     }
 
     const Base_ByteView& myContainer;
-    std::map<std::uint32_t, const CATRM_StgEntry*> myEntries;
+    std::vector<Place> myPlaces; //!< In ascending order of their entries' ids.
     std::uint64_t myBytesLeft;
 };
 
@@ -80,7 +100,7 @@ private:
 
 std::unique_ptr<CATRM_StgStorage> CATRM_ReadStgContainer(const Base_ByteView& container)
 {
-    const std::vector<CATRM_StgEntry> entries = CATRM_ReadStgDirectory(container);
+    std::vector<CATRM_StgEntry> entries = CATRM_ReadStgDirectory(container);
     if (entries.empty())
         CATRM_ThrowInvalidSource("The container's directory is empty");
     TreeBuilder builder(container, entries);

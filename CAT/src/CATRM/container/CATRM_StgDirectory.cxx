@@ -67,21 +67,45 @@ std::size_t ReadNameSize(Base_ByteView& view)
     return length - length % sizeof(char16_t);
 }
 
+std::string DecodeWideName(Base_ByteView units)
+{
+    std::u16string text(units.Remaining() / sizeof(char16_t), u'\0');
+    for (char16_t& unit : text)
+        unit = units.Read<char16_t>();
+    return Base_UTF16String(std::move(text)).ToUTF8();
+}
+
+//! Nearly every name is ASCII, of which each unit is a character and has a high byte of 0. The units are
+//! big-endian, as is every number of a container.
+std::string DecodeName(Base_ByteView units)
+{
+    constexpr std::uint8_t lastASCII = 0x7F;
+
+    const Base_ByteView start = units;
+    const Base_ByteView::Bytes bytes = units.GetBytes(units.Remaining());
+    std::string name(bytes.size() / sizeof(char16_t), '\0');
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const std::uint8_t high = bytes[2 * i];
+        const std::uint8_t low = bytes[2 * i + 1];
+        if (high != 0 || low > lastASCII)
+            return DecodeWideName(start);
+        name[i] = static_cast<char>(low);
+    }
+    return name;
+}
+
 //! A name ends with a terminator, and may begin with a control character that is no part of it.
 std::string ReadName(Base_ByteView& directory)
 {
     constexpr unsigned lastControlCharacter = 0x1F;
 
     Base_ByteView stored = directory.GetView(ReadNameSize(directory));
-    std::u16string units(stored.Remaining() / sizeof(char16_t), u'\0');
-    for (char16_t& unit : units)
-        unit = stored.Read<char16_t>();
-    if (units.empty())
+    if (stored.AtEnd())
         directory.Fail("a name has no terminator");
-    units.pop_back();
-    if (!units.empty() && static_cast<std::uint8_t>(units.front()) <= lastControlCharacter)
-        units.erase(0, 1);
-    return Base_UTF16String(std::move(units)).ToUTF8();
+    Base_ByteView units = stored.GetView(stored.Remaining() - sizeof(char16_t));
+    if (!units.AtEnd() && static_cast<std::uint8_t>(Base_ByteView(units).Read<char16_t>()) <= lastControlCharacter)
+        units.Skip(sizeof(char16_t));
+    return DecodeName(units);
 }
 
 CATRM_StgExtents ReadExtents(Base_ByteView& directory)

@@ -63,8 +63,9 @@ void CATRM_SpecLinkReader::IndexObjects(const CATSchema_SpecObjects& objects)
         myObjects.emplace_back(object->myHeader.myIdentifier, object.get());
     SortByNumber(myObjects);
 
-    // Streams number their objects from 1 with few gaps, which a table by number serves fastest.
-    constexpr std::size_t MostNumbersPerObject = 4;
+    // Streams number their objects from 1, most with few gaps and some with five numbers for each object; a table by
+    // number serves them fastest.
+    constexpr std::size_t MostNumbersPerObject = 16;
     const std::uint32_t largest = myObjects.empty() ? 0 : myObjects.back().first;
     if (largest / MostNumbersPerObject > myObjects.size())
         return;

@@ -4,6 +4,7 @@
 #include <tovan/base/Base_Flags.hxx>
 
 #include <deque>
+#include <memory_resource>
 
 namespace tovan::internal {
 namespace {
@@ -102,12 +103,14 @@ CATSchema_SpecHeader ReadEarlyHeader(CATRM_SpecDecoder& decoder)
     return header;
 }
 
-//! The attributes of all the objects of a stream, which thus cost a few allocations. Deques keep them in place.
+//! The attributes of all the objects of a stream, which thus cost a few allocations: the deques keep them in place,
+//! and their blocks come from one memory that grows as they do.
 struct AttributeStore
 {
-    std::deque<CATSchema_SpecAttribute> myPlain;
-    std::deque<CATSchema_SpecAttributeWithValue> myValued;
-    std::deque<CATSchema_SpecAttributeEarly> myEarly;
+    std::pmr::monotonic_buffer_resource myMemory;
+    std::pmr::deque<CATSchema_SpecAttribute> myPlain{&myMemory};
+    std::pmr::deque<CATSchema_SpecAttributeWithValue> myValued{&myMemory};
+    std::pmr::deque<CATSchema_SpecAttributeEarly> myEarly{&myMemory};
 };
 
 class ObjectsReader
@@ -174,7 +177,7 @@ private:
     }
 
     template <typename Attribute>
-    void Keep(std::deque<Attribute>& attributes, std::type_identity_t<Attribute>&& attribute)
+    void Keep(std::pmr::deque<Attribute>& attributes, std::type_identity_t<Attribute>&& attribute)
     {
         myAttributes.emplace_back(myStore, &attributes.emplace_back(std::move(attribute)));
     }

@@ -5,10 +5,11 @@
 #include "CATRM/solid/CATRM_CGMRecordHeader.hxx"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <limits>
 #include <optional>
 #include <span>
-#include <unordered_map>
 
 namespace tovan::internal {
 namespace {
@@ -46,60 +47,70 @@ constexpr auto KindReaders = CATBase_EntityKinds::MakeTable([]<typename Row>(Row
 
 static_assert(std::ranges::is_sorted(KindReaders, {}, &KindReader::myType));
 
+//! The place in KindReaders of each record type that is read, plus one; 0 for the others.
+constexpr auto KindPlaces = [] {
+    std::array<std::uint8_t, KindReaders.back().myType + 1> places{};
+    static_assert(KindReaders.size() < std::numeric_limits<std::uint8_t>::max());
+    for (std::size_t place = 0; place < KindReaders.size(); ++place)
+        places[KindReaders[place].myType] = static_cast<std::uint8_t>(place + 1);
+    return places;
+}();
+
 const KindReader* FindKindReader(std::uint16_t type)
 {
-    const auto* found = std::ranges::lower_bound(KindReaders, type, {}, &KindReader::myType);
-    return found != KindReaders.end() && found->myType == type ? found : nullptr;
+    const std::uint8_t place = type < KindPlaces.size() ? KindPlaces[type] : 0;
+    return place != 0 ? &KindReaders[place - 1] : nullptr;
 }
 
 //! A place that stands for the records of a type that is not read, and one that stands for no record.
 constexpr std::uint32_t Skipped = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t Nowhere = Skipped - 1;
 
-//! The places of the records by their ID. Real streams number their records from 1 with few gaps, so that a table
-//! indexed by the ID holds nearly all of them; the few IDs that lie beyond it are kept apart.
+//! The places of the records by their ID, in a table of open addressing that is made once for all records: real
+//! streams number their records sparsely, up to a hundred times their count, so that a table indexed by the ID would
+//! be mostly empty.
 class RecordPlaces
 {
 public:
-    explicit RecordPlaces(std::size_t count) : myDenseLimit(DenseSlotsPerRecord * count + DenseSlack) {}
+    explicit RecordPlaces(std::size_t count)
+        : mySlots(std::bit_ceil(count + count / 2 + 2), Slot{0, Nowhere}),
+          myShift(static_cast<unsigned>(std::countl_zero(mySlots.size()) + 1))
+    {}
 
     //! Gives \a id the \a place, or Skipped, unless it has a place already. Answers false when \a id has a place
     //! that is read: the first record of an ID is the one that counts, and it counts over those that are not read.
     bool Add(std::uint64_t id, std::uint32_t place)
     {
-        std::uint32_t& slot = Slot(id);
-        if (slot != Nowhere && (slot != Skipped || place == Skipped))
-            return slot == Skipped;
-        slot = place;
+        Slot& slot = mySlots[Probe(id)];
+        if (slot.myPlace != Nowhere && (slot.myPlace != Skipped || place == Skipped))
+            return slot.myPlace == Skipped;
+        slot = {id, place};
         return true;
     }
 
     //! The place of \a id, Skipped, or Nowhere.
-    std::uint32_t Find(std::uint64_t id) const
-    {
-        if (id < myDense.size())
-            return myDense[id];
-        const auto found = myOthers.find(id);
-        return found != myOthers.end() ? found->second : Nowhere;
-    }
+    std::uint32_t Find(std::uint64_t id) const { return mySlots[Probe(id)].myPlace; }
 
 private:
-    static constexpr std::size_t DenseSlotsPerRecord = 2;
-    static constexpr std::size_t DenseSlack = 1024;
-
-    std::uint32_t& Slot(std::uint64_t id)
+    struct Slot
     {
-        if (id >= myDenseLimit)
-            return myOthers.try_emplace(id, Nowhere).first->second;
-        if (id >= myDense.size())
-            myDense.resize(std::min<std::uint64_t>(std::max<std::uint64_t>(id + 1, 2 * myDense.size()), myDenseLimit),
-                           Nowhere);
-        return myDense[id];
+        std::uint64_t myID;
+        std::uint32_t myPlace; //!< Nowhere for a free slot.
+    };
+
+    //! The slot of \a id, or the free one where it would go. No more than two thirds of the slots are taken.
+    std::size_t Probe(std::uint64_t id) const
+    {
+        constexpr std::uint64_t golden = 0x9E3779B97F4A7C15;
+        const std::size_t mask = mySlots.size() - 1;
+        for (std::size_t i = (id * golden) >> myShift;; i = (i + 1) & mask) {
+            if (mySlots[i].myPlace == Nowhere || mySlots[i].myID == id)
+                return i;
+        }
     }
 
-    std::uint64_t myDenseLimit;
-    std::vector<std::uint32_t> myDense;
-    std::unordered_map<std::uint64_t, std::uint32_t> myOthers;
+    std::vector<Slot> mySlots;
+    unsigned myShift; //!< Keeps the top bits of the hash, as many as index the slots.
 };
 
 struct Record

@@ -4,7 +4,8 @@
 
 #include <tovan/base/Base_ByteView.hxx>
 
-#include <unordered_map>
+#include <span>
+#include <vector>
 
 namespace tovan::internal {
 
@@ -24,32 +25,46 @@ public:
     void Link() const;
 
 private:
+    //! A list of IDs: a run of myIDs.
+    struct IDList
+    {
+        std::uint32_t myFirst = 0;
+        std::uint32_t myCount = 0;
+    };
+
     struct EntryRecord
     {
+        std::uint32_t myID = 0;
         std::uint32_t myOwner = 0;
         bool myHasOwner = false;
-        std::vector<std::uint32_t> myObjects;
-        std::vector<std::uint32_t> myEntities;
-        std::vector<std::uint32_t> myEntries;
+        IDList myObjects;
+        IDList myEntities;
+        IDList myEntries;
         CATBase_BrpEntry* myNode = nullptr;
     };
 
     struct ObjectRecord
     {
+        std::uint32_t myID = 0;
         std::uint32_t myOwner = 0;
-        std::vector<std::uint32_t> myObjects;
-        std::vector<std::uint32_t> myEntities;
+        IDList myObjects;
+        IDList myEntities;
         CATBase_BrpObject* myNode = nullptr;
     };
 
     void ReadEntry(Base_ByteView& stream);
     void ReadObject(Base_ByteView& stream);
-    std::vector<const CATSchema_Entity*> Entities(const std::vector<std::uint32_t>& ids) const;
+    IDList ReadIDs(Base_ByteView& view, std::size_t count);
+    IDList ReadTaggedList(Base_ByteView& view);
+    std::span<const std::uint32_t> IDsOf(IDList list) const;
+    std::vector<const CATSchema_Entity*> Entities(IDList list) const;
 
     CATBase_PartModel& myPart;
     std::uint8_t myVersion = 0;
-    std::unordered_map<std::uint32_t, EntryRecord> myEntries;
-    std::unordered_map<std::uint32_t, ObjectRecord> myObjects;
+    std::vector<std::uint32_t> myIDs; //!< Those of all lists, each list in a row.
+    //! In ascending order of their IDs, and only the first record of an ID: it is the one that counts.
+    std::vector<EntryRecord> myEntries;
+    std::vector<ObjectRecord> myObjects;
 };
 
 } // namespace tovan::internal

@@ -33,6 +33,10 @@ TEST(StgContainer, ReadsTheTreeOfEitherKind)
         EXPECT_THAT(CATRM_JoinStreamBlocks(CATRM_MakeView(file, "container"), data.myExtents),
                     ElementsAre(1, 2, 3, 4, 5));
         EXPECT_EQ(root->myChildren[1]->myName, "Data");
+        EXPECT_THAT(
+            CATRM_JoinStreamBlocks(CATRM_MakeView(file, "container"), CATRM_GetChildStream(*root, "Data").myExtents),
+            ElementsAre(1, 2, 3, 4, 5))
+            << "a stream that two storages list is in both";
         EXPECT_THAT([&] { CATRM_GetChildStream(*root, "Géométrie"); },
                     IsRefused("Missing stream Géométrie in storage Root"));
     }

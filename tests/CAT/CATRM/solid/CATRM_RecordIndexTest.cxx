@@ -75,6 +75,26 @@ TEST_F(PartWithEntities, TheRecordIndexTiesFeaturesToEntitiesInEachVersionAndOrd
     }
 }
 
+TEST_F(PartWithEntities, TheFirstRecordOfAnIDIsTheOneThatCounts)
+{
+    const Bytes data = RecordIndexStream{.myEntries = {{.myID = 20, .myOwner = 7, .myEntities = {1}},
+                                                       {.myID = 20, .myOwner = 8, .myEntities = {3}}},
+                                         .myObjects = {{.myID = 30, .myOwner = 20, .myEntities = {2}},
+                                                       {.myID = 30, .myOwner = 20, .myEntities = {3}}}}
+                           .Write();
+    const CATRM_RecordIndex index(CATRM_MakeView(data, "record index"), myPart);
+    EXPECT_THAT(index.EntityIDs(), UnorderedElementsAre(1, 2));
+    index.Link();
+    ASSERT_EQ(myPart.myBrpEntries.size(), 2U);
+    ASSERT_EQ(myPart.myBrpObjects.size(), 2U);
+    EXPECT_EQ(myPart.myBrpEntries[0].myOwner, myPart.myObjects[0].get());
+    EXPECT_THAT(myPart.myBrpEntries[0].myEntities, ElementsAre(myPart.myEntities.Find(1)));
+    EXPECT_THAT(myPart.myBrpEntries[1].myEntities, ElementsAre());
+    EXPECT_EQ(myPart.myBrpObjects[0].myOwner, &myPart.myBrpEntries[0]);
+    EXPECT_THAT(myPart.myBrpObjects[0].myEntities, ElementsAre(myPart.myEntities.Find(2)));
+    EXPECT_EQ(myPart.myBrpObjects[1].myOwner, nullptr);
+}
+
 TEST_F(PartWithEntities, ARecordIndexThatIsCutShortIsRefused)
 {
     Bytes data = RecordIndexStream{.myEntries = {{.myID = 20, .myEntities = {1}}}}.Write();

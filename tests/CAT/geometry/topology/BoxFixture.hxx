@@ -102,7 +102,7 @@ protected:
             std::ranges::reverse(pcurves);
             std::ranges::reverse(loop.myEdgeSenses);
         }
-        loop.myReferences = edges;
+        loop.myReferences.assign(edges.begin(), edges.end());
         loop.myReferences.insert(loop.myReferences.end(), pcurves.begin(), pcurves.end());
         loop.myReferences.push_back(&plane);
         return Make<CATSchema_Face>(plane, loop);

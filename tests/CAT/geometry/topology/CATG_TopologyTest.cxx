@@ -377,7 +377,7 @@ protected:
             AddSide(*vertices[index], *vertices[index + 1], corners[index], corners[index + 1]);
 
         auto& loop = Make<CATSchema_Loop>();
-        loop.myReferences = myEdges;
+        loop.myReferences.assign(myEdges.begin(), myEdges.end());
         loop.myReferences.insert(loop.myReferences.end(), myPCurves.begin(), myPCurves.end());
         loop.myReferences.push_back(&myPlane);
         loop.myEdgeSenses.assign(myEdges.size(), CATSchema_Sense::Positive);
