@@ -19,7 +19,7 @@ CATSchema_SharedString CATSchema_SharedStringPool::Keep(std::string_view text)
         myUsed = 0;
     }
     char* const start = myBlock.get() + myUsed;
-    std::ranges::copy(text, start);
+    text.copy(start, text.size());
     myUsed += size;
     return {myBlock, {start, text.size()}};
 }
