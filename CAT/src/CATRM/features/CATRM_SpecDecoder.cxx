@@ -55,7 +55,7 @@ void CATRM_SpecDecoder::ReadStringTable()
     const std::size_t count = ReadCount();
     myStrings.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        myStrings.push_back(ReadString());
+        myStrings.push_back(Peek() < LongIndex ? myTexts.Keep(ReadText()) : ReadString());
     myView.Seek(resumption);
 }
 
@@ -120,10 +120,15 @@ const CATSchema_SharedString& CATRM_SpecDecoder::NextString(bool wanted)
     return text;
 }
 
-const CATSchema_SharedString& CATRM_SpecDecoder::ReadNewString(bool wanted)
+std::string_view CATRM_SpecDecoder::ReadText()
 {
     const std::uint8_t lead = ReadByte();
-    const std::string_view text = myView.GetString(lead == 0 ? myView.Read<std::uint32_t>() : lead - 1U);
+    return myView.GetString(lead == 0 ? myView.Read<std::uint32_t>() : lead - 1U);
+}
+
+const CATSchema_SharedString& CATRM_SpecDecoder::ReadNewString(bool wanted)
+{
+    const std::string_view text = ReadText();
     if (!myIsFramed && !text.empty())
         return myStrings.emplace_back(myTexts.Keep(text));
     if (!wanted)

@@ -141,6 +141,8 @@ private:
     //! kept only if it is \a wanted.
     const CATSchema_SharedString& NextString(bool wanted);
     const CATSchema_SharedString& ReadNewString(bool wanted);
+    //! A text that the stream spells out, which begins with a byte below LongIndex.
+    std::string_view ReadText();
 
     Base_ByteView myView;
     std::uint32_t myVersion = 0;
