@@ -77,6 +77,26 @@ void SkipEarlyFields(CATRM_SpecDecoder& decoder, Base_Flags<EarlyField> fields)
         decoder.SkipUnsigned();
 }
 
+//! Whether CATRM_ReadSpecValue reads a value of that type; links are stored with the contents.
+bool IsStoredWithAttribute(CATSchema_SpecType type)
+{
+    switch (type) {
+    case CATSchema_SpecType::Real:
+    case CATSchema_SpecType::OtherReal:
+    case CATSchema_SpecType::Integer:
+    case CATSchema_SpecType::OtherInteger:
+    case CATSchema_SpecType::Octet:
+    case CATSchema_SpecType::Boolean:
+    case CATSchema_SpecType::String:
+    case CATSchema_SpecType::SecondString:
+    case CATSchema_SpecType::ThirdString:
+    case CATSchema_SpecType::ExternalLink:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 CATSchema_SpecValue CATRM_ReadSpecValue(CATRM_OSMReadersContext& context, const CATSchema_SpecDescriptor& descriptor)
@@ -117,16 +137,23 @@ CATSchema_SpecValue CATRM_ReadSpecValue(CATRM_OSMReadersContext& context, const 
     }
 }
 
-CATSchema_SpecAttributeWithValue CATRM_ReadSpecAttribute(CATRM_OSMReadersContext& context)
+CATSchema_SpecAttribute& CATRM_ReadSpecAttribute(CATRM_OSMReadersContext& context, CATRM_SpecAttributeStore& store)
 {
     CATRM_SpecDecoder& decoder = context.Decoder();
-    CATSchema_SpecAttributeWithValue attribute;
-    attribute.myName = decoder.ReadString();
-    attribute.myNumber = decoder.ReadUnsigned();
-    attribute.myDescriptor = ReadDescriptor(decoder);
+    CATSchema_SharedString name = decoder.ReadString();
+    const std::uint32_t number = decoder.ReadUnsigned();
+    const CATSchema_SpecDescriptor descriptor = ReadDescriptor(decoder);
     decoder.SkipString();
-    attribute.myValue = CATRM_ReadSpecValue(context, attribute.myDescriptor);
-    if (attribute.myDescriptor.HasTrailingBlock())
+
+    const bool hasValue = !decoder.Accept(CATRM_SpecDecoder::Absent) && IsStoredWithAttribute(descriptor.Type());
+    CATSchema_SpecAttribute& attribute = hasValue ? store.myValued.emplace_back() : store.myPlain.emplace_back();
+    attribute.myName = std::move(name);
+    attribute.myNumber = number;
+    attribute.myDescriptor = descriptor;
+    if (hasValue)
+        store.myValued.back().myValue = CATRM_ReadSpecValue(context, descriptor);
+
+    if (descriptor.HasTrailingBlock())
         SkipTrailingBlock(decoder);
     if (attribute.myName != CATRM_FeatureNames::AttributeWithoutLastString)
         decoder.SkipString();

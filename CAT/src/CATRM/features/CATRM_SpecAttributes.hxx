@@ -2,10 +2,24 @@
 
 #include "CATRM/features/CATRM_OSMReadersContext.hxx"
 
+#include <deque>
+#include <memory_resource>
+
 namespace tovan::internal {
 
-//! Reads one attribute of a feature object or of a literal, without its links. Its value is empty when it has none.
-CATSchema_SpecAttributeWithValue CATRM_ReadSpecAttribute(CATRM_OSMReadersContext& context);
+//! The attributes of all the objects of a stream, which thus cost a few allocations: the deques keep them in place,
+//! and their blocks come from one memory that grows as they do.
+struct CATRM_SpecAttributeStore
+{
+    std::pmr::monotonic_buffer_resource myMemory;
+    std::pmr::deque<CATSchema_SpecAttribute> myPlain{&myMemory};
+    std::pmr::deque<CATSchema_SpecAttributeWithValue> myValued{&myMemory};
+    std::pmr::deque<CATSchema_SpecAttributeEarly> myEarly{&myMemory};
+};
+
+//! Reads one attribute of a feature object or of a literal, without its links, into \a store: among the valued
+//! attributes if it has a value, among the plain ones otherwise.
+CATSchema_SpecAttribute& CATRM_ReadSpecAttribute(CATRM_OSMReadersContext& context, CATRM_SpecAttributeStore& store);
 
 //! Reads one attribute of an early object, without its links.
 CATSchema_SpecAttributeEarly CATRM_ReadEarlySpecAttribute(CATRM_OSMReadersContext& context);

@@ -3,9 +3,6 @@
 
 #include <tovan/base/Base_Flags.hxx>
 
-#include <deque>
-#include <memory_resource>
-
 namespace tovan::internal {
 namespace {
 
@@ -103,16 +100,6 @@ CATSchema_SpecHeader ReadEarlyHeader(CATRM_SpecDecoder& decoder)
     return header;
 }
 
-//! The attributes of all the objects of a stream, which thus cost a few allocations: the deques keep them in place,
-//! and their blocks come from one memory that grows as they do.
-struct AttributeStore
-{
-    std::pmr::monotonic_buffer_resource myMemory;
-    std::pmr::deque<CATSchema_SpecAttribute> myPlain{&myMemory};
-    std::pmr::deque<CATSchema_SpecAttributeWithValue> myValued{&myMemory};
-    std::pmr::deque<CATSchema_SpecAttributeEarly> myEarly{&myMemory};
-};
-
 class ObjectsReader
 {
 public:
@@ -165,22 +152,10 @@ private:
         object.myHeaderLink = myContext.Links().ReadHeaderLink();
         myDecoder.SkipFrame();
         while (!myDecoder.Accept(CATRM_SpecDecoder::Absent))
-            KeepAttribute(CATRM_ReadSpecAttribute(myContext));
+            Share(CATRM_ReadSpecAttribute(myContext, *myStore));
     }
 
-    void KeepAttribute(CATSchema_SpecAttributeWithValue&& attribute)
-    {
-        if (attribute.myValue.IsEmpty())
-            Keep(myStore->myPlain, static_cast<CATSchema_SpecAttribute&&>(attribute));
-        else
-            Keep(myStore->myValued, std::move(attribute));
-    }
-
-    template <typename Attribute>
-    void Keep(std::pmr::deque<Attribute>& attributes, std::type_identity_t<Attribute>&& attribute)
-    {
-        myAttributes.emplace_back(myStore, &attributes.emplace_back(std::move(attribute)));
-    }
+    void Share(CATSchema_SpecAttributeBase& attribute) { myAttributes.emplace_back(myStore, &attribute); }
 
     void ReadLiteral(CATSchema_SpecLiteral& literal)
     {
@@ -202,14 +177,14 @@ private:
         if (myDecoder.Version() > 32)
             SkipStamp(myDecoder);
         for (std::size_t i = 0; i < count; ++i)
-            Keep(myStore->myEarly, CATRM_ReadEarlySpecAttribute(myContext));
+            Share(myStore->myEarly.emplace_back(CATRM_ReadEarlySpecAttribute(myContext)));
         myDecoder.SkipBytes(myDecoder.ReadSize());
     }
 
     CATRM_OSMReadersContext& myContext;
     CATRM_SpecDecoder& myDecoder;
     CATSchema_SpecObjects myObjects;
-    std::shared_ptr<AttributeStore> myStore = std::make_shared<AttributeStore>();
+    std::shared_ptr<CATRM_SpecAttributeStore> myStore = std::make_shared<CATRM_SpecAttributeStore>();
     //! Those of the object being read, gathered here so that its own list is allocated once.
     std::vector<std::shared_ptr<CATSchema_SpecAttributeBase>> myAttributes;
 };
