@@ -2,6 +2,7 @@
 
 #include "schema/CATSchema_SpecValue.hxx"
 
+#include <memory_resource>
 #include <span>
 
 namespace tovan::internal {
@@ -55,13 +56,20 @@ struct CATSchema_SpecDescriptor
 class CATSchema_SpecAttribute : public CATSchema_SpecAttributeBase
 {
 public:
-    std::vector<CATSchema_SpecLink> myLinks;
+    CATSchema_SpecAttribute() = default;
+
+    //! One whose links take their memory from \a memory, which must outlive them.
+    explicit CATSchema_SpecAttribute(std::pmr::memory_resource* memory) : myLinks(memory) {}
+
+    std::pmr::vector<CATSchema_SpecLink> myLinks;
     CATSchema_SpecDescriptor myDescriptor;
 };
 
 class CATSchema_SpecAttributeWithValue final : public CATSchema_SpecAttribute
 {
 public:
+    using CATSchema_SpecAttribute::CATSchema_SpecAttribute;
+
     CATSchema_SpecValue myValue; //!< Never empty.
 };
 

@@ -146,7 +146,8 @@ CATSchema_SpecAttribute& CATRM_ReadSpecAttribute(CATRM_OSMReadersContext& contex
     decoder.SkipString();
 
     const bool hasValue = !decoder.Accept(CATRM_SpecDecoder::Absent) && IsStoredWithAttribute(descriptor.Type());
-    CATSchema_SpecAttribute& attribute = hasValue ? store.myValued.emplace_back() : store.myPlain.emplace_back();
+    CATSchema_SpecAttribute& attribute =
+        hasValue ? store.myValued.emplace_back(&store.myMemory) : store.myPlain.emplace_back(&store.myMemory);
     attribute.myName = std::move(name);
     attribute.myNumber = number;
     attribute.myDescriptor = descriptor;

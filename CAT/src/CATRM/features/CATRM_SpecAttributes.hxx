@@ -8,7 +8,7 @@
 namespace tovan::internal {
 
 //! The attributes of all the objects of a stream, which thus cost a few allocations: the deques keep them in place,
-//! and their blocks come from one memory that grows as they do.
+//! and their blocks and the links of the feature attributes come from one memory that grows as they do.
 struct CATRM_SpecAttributeStore
 {
     std::pmr::monotonic_buffer_resource myMemory;
