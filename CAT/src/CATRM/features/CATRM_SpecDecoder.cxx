@@ -112,7 +112,7 @@ const CATSchema_SharedString& CATRM_SpecDecoder::NextString(bool wanted)
 
     const std::uint32_t number = ReadIndex();
     if (number == 0 || number > myStrings.size())
-        Fail("there is no string " + std::to_string(number));
+        FailMissingString(number);
     const CATSchema_SharedString& text = myStrings[number - 1];
     if (text.View().size() > myTextBudget)
         Fail("the stream repeats too much text");
@@ -124,6 +124,11 @@ std::string_view CATRM_SpecDecoder::ReadText()
 {
     const std::uint8_t lead = ReadByte();
     return myView.GetString(lead == 0 ? myView.Read<std::uint32_t>() : lead - 1U);
+}
+
+void CATRM_SpecDecoder::FailMissingString(std::uint32_t number) const
+{
+    Fail("there is no string " + std::to_string(number));
 }
 
 const CATSchema_SharedString& CATRM_SpecDecoder::ReadNewString(bool wanted)

@@ -141,6 +141,8 @@ private:
     //! kept only if it is \a wanted.
     const CATSchema_SharedString& NextString(bool wanted);
     const CATSchema_SharedString& ReadNewString(bool wanted);
+    //! Kept out of NextString, whose common path then needs no room for building the message.
+    [[noreturn]] void FailMissingString(std::uint32_t number) const;
     //! A text that the stream spells out, which begins with a byte below LongIndex.
     std::string_view ReadText();
 
