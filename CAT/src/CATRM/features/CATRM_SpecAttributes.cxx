@@ -77,6 +77,15 @@ void SkipEarlyFields(CATRM_SpecDecoder& decoder, Base_Flags<EarlyField> fields)
         decoder.SkipUnsigned();
 }
 
+//! Every slot of a list of octets takes one byte, an absent one too.
+std::vector<std::uint8_t> ReadOctetList(CATRM_SpecDecoder& decoder)
+{
+    const Base_ByteView::Bytes bytes = decoder.TakeBytes(decoder.ReadListSize());
+    std::vector<std::uint8_t> octets(bytes.begin(), bytes.end());
+    std::erase(octets, CATRM_SpecDecoder::Absent);
+    return octets;
+}
+
 //! Whether CATRM_ReadSpecValue reads a value of that type; links are stored with the contents.
 bool IsStoredWithAttribute(CATSchema_SpecType type)
 {
@@ -118,7 +127,9 @@ CATSchema_SpecValue CATRM_ReadSpecValue(CATRM_OSMReadersContext& context, const 
     case CATSchema_SpecType::OtherInteger:
         return oneOrList([&] { return decoder.ReadSigned(); });
     case CATSchema_SpecType::Octet:
-        return oneOrList([&] { return decoder.ReadByte(); });
+        if (descriptor.IsList())
+            return {ReadOctetList(decoder)};
+        return {decoder.ReadByte()};
     case CATSchema_SpecType::Boolean:
         return {decoder.ReadSigned() > 0};
     case CATSchema_SpecType::String:

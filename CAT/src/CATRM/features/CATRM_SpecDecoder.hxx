@@ -35,6 +35,7 @@ public:
     std::uint8_t PeekSecond() const;
     std::uint8_t ReadByte() { return myView.Read<std::uint8_t>(); }
     void SkipBytes(std::size_t count) { myView.Skip(count); }
+    Base_ByteView::Bytes TakeBytes(std::size_t count) { return myView.GetBytes(count); }
 
     //! Moves past the next byte if it is \a marker.
     bool Accept(std::uint8_t marker)

@@ -471,7 +471,7 @@ TEST(SpecStream, ReadsTheValuesOfEachDescriptor)
             .RawAttribute(Definition("Octet", {0, 10}, [](FeatureEncoder& out) { out.Raw({0x81}); }))
             .RawAttribute(Definition("Octets", {0x20, 10},
                                      [](FeatureEncoder& out) {
-                                         out.ListSize(2).Raw({7, 9});
+                                         out.ListSize(3).Raw({7, CATRM_SpecDecoder::Absent, 9});
                                      }))
             .RawAttribute(Definition("Names", {0x20, 29, 0}, [](FeatureEncoder& out) { out.ListSize(1).String("N"); }))
             .Value("After", 5);
