@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 #include <syncstream>
@@ -28,7 +29,11 @@ constexpr const char* Usage = R"(Usage: tovan-damage PROGRAM FIRST_SEED TRIES JO
 With STORAGE (CGMGeom, say) only that storage of parts is damaged. Documents that bring the program down are kept in
 the temporary folder, named after their seeds.)";
 
-constexpr rlim_t SecondsAllowed = 10;
+//! The reader's own time for a document, its read, transfer and B-rep as the program reports them, and the CPU time
+//! of the whole run, which adds the program's measures of what it was given (its analysis, meshing, volume and area
+//! take longer than the reading on the largest parts) and stops a run that hangs.
+constexpr double ReaderSecondsAllowed = 10;
+constexpr rlim_t SecondsAllowed = 30;
 constexpr long KilobytesAllowed = 2L << 20;
 constexpr std::size_t MostBytesChanged = 16;
 constexpr std::size_t TriesPerTruncation = 20;
@@ -93,23 +98,33 @@ Bytes Damage(const fs::path& path, const std::string& storage, Dice& dice)
     return bytes;
 }
 
-[[noreturn]] void ExecuteQuietly(const std::string& program, const std::string& file)
+[[noreturn]] void ExecuteQuietly(const std::string& program, const std::string& file, const std::string& output)
 {
     const rlimit seconds{SecondsAllowed, SecondsAllowed};
     setrlimit(RLIMIT_CPU, &seconds);
+    const int report = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, STDOUT_FILENO);
+    dup2(report, STDOUT_FILENO);
     dup2(nowhere, STDERR_FILENO);
     execl(program.c_str(), program.c_str(), file.c_str(), nullptr);
     _exit(127);
 }
 
+//! The seconds that a report of the program gives for \a key; 0 where it gives none, as for a document that is not
+//! read.
+double ReportedSeconds(const std::string& report, const std::string& key)
+{
+    const std::size_t place = report.rfind(' ' + key + '=');
+    return place == std::string::npos ? 0 : std::strtod(report.c_str() + place + key.size() + 2, nullptr);
+}
+
 //! What went wrong; empty when the program survived.
 std::string RunProgram(const std::string& program, const std::string& file)
 {
+    const std::string output = file + ".report";
     const pid_t child = fork();
     if (child == 0)
-        ExecuteQuietly(program, file);
+        ExecuteQuietly(program, file, output);
     int status = 0;
     rusage usage{};
     if (child < 0 || wait4(child, &status, 0, &usage) < 0)
@@ -118,7 +133,12 @@ std::string RunProgram(const std::string& program, const std::string& file)
         return WTERMSIG(status) == SIGKILL ? "out of time or memory" : "signal " + std::to_string(WTERMSIG(status));
     if (WEXITSTATUS(status) > 1)
         return "exit status " + std::to_string(WEXITSTATUS(status));
-    return usage.ru_maxrss > KilobytesAllowed ? std::to_string(usage.ru_maxrss) + " kB of memory" : "";
+    if (usage.ru_maxrss > KilobytesAllowed)
+        return std::to_string(usage.ru_maxrss) + " kB of memory";
+    const Bytes bytes = LoadFile(output);
+    const std::string report(bytes.begin(), bytes.end());
+    const double readerSeconds = ReportedSeconds(report, "read_seconds") + ReportedSeconds(report, "brep_seconds");
+    return readerSeconds > ReaderSecondsAllowed ? "the reader took " + std::to_string(readerSeconds) + " s" : "";
 }
 
 bool Survives(const Campaign& campaign, std::uint64_t seed)
