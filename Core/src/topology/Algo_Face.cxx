@@ -556,6 +556,8 @@ void CertifySameParameter(const TopoDS_Edge& edge, double tolerance)
     // Within the edge's tolerance no sample could widen it.
     const std::optional<double> gap =
         *bound <= std::min(tolerance, BRep_Tool::Tolerance(edge)) ? bound : LargestPCurveGap(edge, CertifiedGap);
+    if (!gap)
+        return;
     if (*gap > tolerance) {
         const std::optional<double> nearestGap = LargestPCurveGap(edge, NearestGap);
         if (!nearestGap || *gap > StoredGapShare * *nearestGap)

@@ -86,26 +86,6 @@ std::vector<std::uint8_t> ReadOctetList(CATRM_SpecDecoder& decoder)
     return octets;
 }
 
-//! Whether CATRM_ReadSpecValue reads a value of that type; links are stored with the contents.
-bool IsStoredWithAttribute(CATSchema_SpecType type)
-{
-    switch (type) {
-    case CATSchema_SpecType::Real:
-    case CATSchema_SpecType::OtherReal:
-    case CATSchema_SpecType::Integer:
-    case CATSchema_SpecType::OtherInteger:
-    case CATSchema_SpecType::Octet:
-    case CATSchema_SpecType::Boolean:
-    case CATSchema_SpecType::String:
-    case CATSchema_SpecType::SecondString:
-    case CATSchema_SpecType::ThirdString:
-    case CATSchema_SpecType::ExternalLink:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 CATSchema_SpecValue CATRM_ReadSpecValue(CATRM_OSMReadersContext& context, const CATSchema_SpecDescriptor& descriptor)
@@ -156,14 +136,14 @@ CATSchema_SpecAttribute& CATRM_ReadSpecAttribute(CATRM_OSMReadersContext& contex
     const CATSchema_SpecDescriptor descriptor = ReadDescriptor(decoder);
     decoder.SkipString();
 
-    const bool hasValue = !decoder.Accept(CATRM_SpecDecoder::Absent) && IsStoredWithAttribute(descriptor.Type());
+    CATSchema_SpecValue value = CATRM_ReadSpecValue(context, descriptor);
     CATSchema_SpecAttribute& attribute =
-        hasValue ? store.myValued.emplace_back(&store.myMemory) : store.myPlain.emplace_back(&store.myMemory);
+        value.IsEmpty() ? store.myPlain.emplace_back(&store.myMemory) : store.myValued.emplace_back(&store.myMemory);
     attribute.myName = std::move(name);
     attribute.myNumber = number;
     attribute.myDescriptor = descriptor;
-    if (hasValue)
-        store.myValued.back().myValue = CATRM_ReadSpecValue(context, descriptor);
+    if (!value.IsEmpty())
+        store.myValued.back().myValue = std::move(value);
 
     if (descriptor.HasTrailingBlock())
         SkipTrailingBlock(decoder);
